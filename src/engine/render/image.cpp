@@ -1,0 +1,81 @@
+#include "engine/render/image.h"
+
+#include <cstring>
+#include <memory>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/content/value.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kLargestSide = 8192;
+
+}  // namespace
+
+Image::Image(int width, int height, PackedColor fill)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_pixels(Index(0, m_height), fill) {}
+
+Image Image::Load(const std::filesystem::path& file) {
+    const std::string contents = ReadFile(file);
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(contents.data());
+    const int size = static_cast<int>(contents.size());
+
+    int width = 0;
+    int height = 0;
+    if (stbi_info_from_memory(bytes, size, &width, &height, nullptr) != 0 && std::max(width, height) > kLargestSide) {
+        throw ContentError(fmt::format("{}: the picture is larger than {} pixels a side", file.string(), kLargestSide));
+    }
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load_from_memory(bytes, size, &width, &height, nullptr, kChannels), &stbi_image_free);
+    if (!pixels) {
+        throw ContentError(fmt::format("{}: the picture is damaged", file.string()));
+    }
+    Image image(width, height);
+    std::memcpy(static_cast<void*>(image.data()), pixels.get(), image.m_pixels.size() * kChannels);
+    return image;
+}
+
+void Image::SavePng(const std::filesystem::path& file) const {
+    if (m_pixels.empty() || stbi_write_png(file.c_str(), m_width, m_height, kChannels, data(), 0) == 0) {
+        Fail("{}: the picture cannot be written", file.string());
+    }
+}
+
+Image Image::Halved() const {
+    Image half(std::max(m_width / 2, 1), std::max(m_height / 2, 1));
+    for (int y = 0; y < half.m_height; ++y) {
+        const int below = std::min(2 * y + 1, m_height - 1);
+        for (int x = 0; x < half.m_width; ++x) {
+            const int right = std::min(2 * x + 1, m_width - 1);
+            const auto mean = [&](std::uint8_t PackedColor::*channel) {
+                const int sum = At(2 * x, 2 * y).*channel + At(right, 2 * y).*channel + At(2 * x, below).*channel +
+                                At(right, below).*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            half.At(x, y) = {mean(&PackedColor::r), mean(&PackedColor::g), mean(&PackedColor::b),
+                             mean(&PackedColor::a)};
+        }
+    }
+    return half;
+}
+
+Image Image::Premultiplied() const {
+    Image result = *this;
+    for (PackedColor& pixel : result.m_pixels) {
+        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    return result;
+}
+
+void Image::FlipVertically() {
+    for (int y = 0; y < m_height / 2; ++y) {
+        std::swap_ranges(data() + Index(0, y), data() + Index(0, y + 1), data() + Index(0, m_height - 1 - y));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Texture;
+
+enum class Blend { Opaque, Alpha, Additive };
+
+struct BatchVertex {
+    Vec3 position;
+    Vec2 uv;  ///< (0, 0) is a picture's top left corner.
+    PackedColor color;
+};
+
+/// How a run of triangles is drawn. Neighbouring runs of one style cost one draw call.
+struct BatchStyle {
+    Ref<Texture> texture;  ///< Plain white when empty.
+    Blend blend = Blend::Alpha;
+    std::optional<Rect> clip;  ///< In screen pixels.
+    bool depthTest = true;     ///< In the world: whether solid things hide the triangles.
+    bool fog = true;           ///< In the world: whether fog veils them.
+
+    bool operator==(const BatchStyle& other) const;
+};
+
+/// Unlit, two-sided triangles that change from frame to frame, drawn in the order in which they were added.
+/// Clearing keeps the memory, so a batch that is kept and refilled does not allocate.
+class TriangleBatch {
+public:
+    struct Run {
+        BatchStyle style;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    void Clear();
+
+    /// The style of what is added from now on.
+    void SetStyle(const BatchStyle& style);
+
+    void AddTriangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
+
+    /// The corners go round the quad, either way.
+    void AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d);
+
+    /// Adds another batch with its styles, moved by `transform`.
+    void Append(const TriangleBatch& other, const Mat4& transform = Mat4(1));
+
+    bool empty() const { return m_indices.empty(); }
+    std::span<const BatchVertex> vertices() const { return m_vertices; }
+    std::span<const std::uint32_t> indices() const { return m_indices; }
+    std::span<const Run> runs() const { return m_runs; }
+
+private:
+    /// Adds indices that count from the vertex `base`.
+    void AddIndices(std::span<const std::uint32_t> indices, std::size_t base);
+
+    std::vector<BatchVertex> m_vertices;
+    std::vector<std::uint32_t> m_indices;
+    std::vector<Run> m_runs;
+    BatchStyle m_style;
+    bool m_styleChanged = true;
+};
+
+}  // namespace engine
