@@ -1,0 +1,48 @@
+#include "engine/net/room_server.h"
+
+#include <cstdio>
+
+#include <fmt/core.h>
+
+namespace engine::net {
+namespace {
+
+constexpr std::size_t kMaxPeers = 1024;
+constexpr std::chrono::milliseconds kPatience{20};
+
+void PrintWarning(const std::string& text) {
+    std::fputs(fmt::format("room service: {}\n", text).c_str(), stderr);
+}
+
+}  // namespace
+
+std::unique_ptr<RoomServer> RoomServer::Start(const Address& address) {
+    std::unique_ptr<UdpHost> host = UdpHost::Listen(address, kMaxPeers);
+    if (!host) {
+        return nullptr;
+    }
+    Address bound{address.host, host->port()};
+    return std::make_unique<RoomServer>(std::move(host), std::move(bound));
+}
+
+RoomServer::RoomServer(std::unique_ptr<UdpHost> host, Address address)
+    : m_host(std::move(host)),
+      m_address(std::move(address)),
+      m_service(*m_host, PrintWarning),
+      m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+void RoomServer::Run(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        m_host->Service(*this, kPatience);
+    }
+}
+
+void RoomServer::OnMessage(PeerId peer, ByteSpan message) {
+    m_service.Receive(peer, message, WallSeconds() - m_startTime);
+}
+
+void RoomServer::OnDisconnected(PeerId peer) {
+    m_service.Disconnected(peer);
+}
+
+}  // namespace engine::net
