@@ -7,6 +7,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# g++ 12 raises these two inside std::string for correct code.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 # Line tables are enough for the log's stack traces. CMAKE_BUILD_TYPE=Debug gives the rest.

@@ -39,15 +39,15 @@ void Write(LogKind kind, std::string text) {
     Publish({kind, std::move(text), kind >= LogKind::Error ? StackTrace().Text() : std::string()});
 }
 
-void CurrentException() {
+void CurrentException(const std::string& context) {
     try {
         throw;
     } catch (const engine::Error& error) {
-        Publish({LogKind::Exception, error.what(), error.trace().Text()});
+        Publish({LogKind::Exception, context + error.what(), error.trace().Text()});
     } catch (const std::exception& error) {
-        Write(LogKind::Exception, error.what());
+        Write(LogKind::Exception, context + error.what());
     } catch (...) {
-        Write(LogKind::Exception, "Something was thrown that is not an exception.");
+        Write(LogKind::Exception, context + "Something was thrown that is not an exception.");
     }
 }
 

@@ -27,8 +27,8 @@ void SetConsoleThreshold(LogKind kind);
 
 void Write(LogKind kind, std::string text);
 
-/// Writes the exception that is being handled.
-void CurrentException();
+/// Writes the exception that is being handled, after `context`.
+void CurrentException(const std::string& context = {});
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -31,13 +31,9 @@ Object::Object() : m_instanceId(++g_lastInstanceId) {
 }
 
 Object::~Object() {
-    Retire();
+    s_slots[m_slot] = {};
     FreeSlots().push_back(m_slot);
     --g_liveObjects;
-}
-
-void Object::Retire() {
-    s_slots[m_slot] = {};
 }
 
 const std::string& Object::name() const {

@@ -26,10 +26,6 @@ public:
     /// What content knows of this object's class, if anything.
     virtual const TypeInfo* type() const { return nullptr; }
 
-protected:
-    /// Empties every Ref to this object ahead of its destructor.
-    void Retire();
-
 private:
     friend class RefBase;
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Runs the routines of all components, in the order in which they were started.
+class Scheduler {
+public:
+    /// The three places in a frame where routines go on.
+    enum class Moment { PhysicsStep, Frame, EndOfFrame };
+
+    RoutineId Start(Component& owner, const Wait& routineOrStep);
+    void Stop(Component& owner, RoutineId id);
+    void StopAll(Component& owner);
+
+    void Resume(Moment moment);
+
+private:
+    /// One started routine, with the routines and steps that it is waiting for on top of it.
+    struct Task {
+        RoutineId id{};
+        Component* owner = nullptr;  ///< Null once the task is over.
+        std::vector<Wait> stack;
+        Moment moment = Moment::Frame;
+        std::int64_t notBeforeFrame = 0;
+        double notBeforeTime = 0;
+        bool running = false;
+    };
+
+    static void Run(Task& task);
+    static bool AdvanceTop(Task& task, Wait& yielded);
+    static void GiveUpInnermostStep(Task& task);
+    static void Park(Task& task, const Wait& wait);
+    static void End(Task& task);
+
+    std::vector<std::unique_ptr<Task>> m_tasks;
+    std::uint64_t m_lastId = 0;
+};
+
+}  // namespace engine

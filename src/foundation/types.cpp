@@ -1,0 +1,7 @@
+#include "foundation/types.h"
+
+namespace foundation {
+
+void RegisterTypes(engine::Catalog& /*catalog*/) {}
+
+}  // namespace foundation

@@ -1,0 +1,3 @@
+#include "match/types.h"
+
+void match::RegisterHangarTypes(engine::Catalog& /*catalog*/) {}

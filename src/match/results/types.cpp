@@ -1,0 +1,3 @@
+#include "match/types.h"
+
+void match::RegisterResultsTypes(engine::Catalog& /*catalog*/) {}

@@ -1,0 +1,3 @@
+#include "presentation/types.h"
+
+void presentation::RegisterAudioTypes(engine::Catalog& /*catalog*/) {}

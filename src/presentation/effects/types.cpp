@@ -1,0 +1,3 @@
+#include "presentation/types.h"
+
+void presentation::RegisterEffectsTypes(engine::Catalog& /*catalog*/) {}

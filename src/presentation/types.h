@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/content/catalog.h"
+
+namespace presentation {
+
+/// Offers this library's types to content.
+void RegisterTypes(engine::Catalog& catalog);
+
+// Each folder lists its own.
+void RegisterHudTypes(engine::Catalog& catalog);
+void RegisterCamerasTypes(engine::Catalog& catalog);
+void RegisterAudioTypes(engine::Catalog& catalog);
+void RegisterNoiseTypes(engine::Catalog& catalog);
+void RegisterEffectsTypes(engine::Catalog& catalog);
+
+}  // namespace presentation

@@ -1,0 +1,3 @@
+#include "tutorial/types.h"
+
+void tutorial::RegisterAudioTypes(engine::Catalog& /*catalog*/) {}

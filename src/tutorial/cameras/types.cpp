@@ -1,0 +1,3 @@
+#include "tutorial/types.h"
+
+void tutorial::RegisterCamerasTypes(engine::Catalog& /*catalog*/) {}

@@ -1,0 +1,3 @@
+#include "tutorial/types.h"
+
+void tutorial::RegisterHudTypes(engine::Catalog& /*catalog*/) {}

@@ -1,0 +1,3 @@
+#include "tutorial/types.h"
+
+void tutorial::RegisterScoreTypes(engine::Catalog& /*catalog*/) {}

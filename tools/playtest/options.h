@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace playtest {
+
+struct Options {
+    std::filesystem::path script;
+    std::uint64_t seed = 1;
+    std::filesystem::path report;
+    std::filesystem::path content;
+    std::filesystem::path settings;
+};
+
+/// Ends the program on a mistake, or after --help.
+Options ReadCommandLine(int argc, char** argv);
+
+}  // namespace playtest
