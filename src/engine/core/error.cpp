@@ -21,7 +21,8 @@ std::string StackTrace::Text() const {
         const backward::Trace call(static_cast<char*>(m_addresses[i]) - 1, i);
         const backward::ResolvedTrace place = resolver.resolve(call);
         if (place.source.line != 0) {
-            text += fmt::format("{} ({}:{})\n", place.object_function.substr(0, place.object_function.find('(')),
+            text += fmt::format("{} ({}:{})\n",
+                                place.source.function.substr(0, place.source.function.find_first_of("<(", 1)),
                                 std::filesystem::path(place.source.filename).filename().string(), place.source.line);
         }
     }

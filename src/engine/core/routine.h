@@ -91,10 +91,11 @@ class Routine::promise_type {
 public:
     promise_type() = default;
 
-    /// The compiler passes a member function's object first.
+    /// The compiler passes a member function's object first. g++ 12 deduces a reference for Self, and would silently
+    /// pass this constructor over if it took a forwarding reference.
     template <class Self, class... Params>
         requires std::is_polymorphic_v<std::remove_reference_t<Self>>
-    explicit promise_type(Self&& self, Params&&... /*params*/)
+    explicit promise_type(const Self& self, Params&&... /*params*/)
         : m_owner(const_cast<Object*>(dynamic_cast<const Object*>(&self))) {}
 
     Routine get_return_object() { return Routine(*this); }
