@@ -1,5 +1,8 @@
 #include "assetgen/models/coat.h"
 
+#include <limits>
+#include <map>
+
 #include <stb_perlin.h>
 
 namespace assetgen::models {
@@ -64,8 +67,8 @@ float DistanceToPath(Vec2 point, const Outline& path) {
 bool Encloses(const Outline& closed, Vec2 point) {
     bool inside = false;
     for (std::size_t i = 1; i < closed.size(); ++i) {
-        const Vec2 a = closed[i - 1];
-        const Vec2 b = closed[i];
+        const Vec2& a = closed[i - 1];
+        const Vec2& b = closed[i];
         inside ^= (a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x);
     }
     return inside;

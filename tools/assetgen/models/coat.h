@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "assetgen/models/model.h"
 
 namespace assetgen::models {

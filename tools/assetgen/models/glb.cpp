@@ -1,6 +1,8 @@
 #include "assetgen/models/glb.h"
 
 #include <fstream>
+#include <map>
+#include <span>
 
 #include <fmt/format.h>
 #include <glm/gtc/color_space.hpp>
@@ -12,6 +14,7 @@ using JsonList = std::vector<std::string>;
 
 constexpr int kUnsignedInt = 5125;
 constexpr int kFloat = 5126;
+constexpr float kThinnestFromAfar = 0.2F;
 
 template <class Items>
 std::string List(const Items& items) {
@@ -106,9 +109,8 @@ public:
     }
 
 private:
-    bool IsVisibleFromAfar(const Patch& patch) const {
-        return std::min(RowDistances(patch).back(), RowDistances(patch.Transposed()).back()) >
-               2 * m_model.coarseTolerance;
+    static bool IsVisibleFromAfar(const Patch& patch) {
+        return std::min(RowDistances(patch).back(), RowDistances(patch.Transposed()).back()) > kThinnestFromAfar;
     }
 
     template <class T>

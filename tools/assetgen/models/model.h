@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "assetgen/image.h"
 #include "assetgen/models/patch.h"
 #include "assetgen/models/reading.h"

@@ -118,7 +118,11 @@ private:
 class Finish {
 public:
     Finish(const Look& look, const std::vector<Coat>& coats) : m_base(look.color.vector()) {
-        std::ranges::copy_if(coats, std::back_inserter(m_coats), [&](const Coat& coat) { return coat.Reaches(look); });
+        for (const Coat& coat : coats) {
+            if (coat.Reaches(look)) {
+                m_coats.emplace_back(coat);
+            }
+        }
     }
 
     Vec3 At(const Vertex& point) const {

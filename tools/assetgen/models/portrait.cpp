@@ -1,5 +1,6 @@
 #include "assetgen/models/portrait.h"
 
+#include <limits>
 namespace assetgen::models {
 namespace {
 

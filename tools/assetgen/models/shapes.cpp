@@ -1,5 +1,6 @@
 #include "assetgen/models/shapes.h"
 
+#include <map>
 #include <numeric>
 
 namespace assetgen::models {

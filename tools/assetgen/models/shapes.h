@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "assetgen/models/patch.h"
 #include "assetgen/models/reading.h"
 
