@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/content/asset_store.h"
 #include "engine/content/content.h"
 #include "engine/content/locale.h"
@@ -38,7 +39,7 @@ Engine::Engine(const EngineOptions& options) {
 
     // UI
 
-    // Audio
+    InstallAudio(m_world, m_catalog);
 
     if (options.registerGame != nullptr) {
         options.registerGame(m_catalog);

@@ -6,6 +6,7 @@ namespace assetgen::sounds {
 namespace {
 
 using engine::Filter;
+using engine::Read;
 using engine::Value;
 
 /// Gives back what was put in some samples ago.
@@ -37,7 +38,7 @@ void Pass(Wave& wave, const Value& effect, Take& take) {
     constexpr std::size_t kSamplesPerTuning = 16;
     effect.AllowKeys({"lowpass", "bandpass", "highpass", "q"});
     const Track cutoff(effect.entries().front().value);
-    const float resonance = NumberOr(effect, "q", Filter::kFlat);
+    const float resonance = Read<float>(effect, "q", Filter::kFlat);
     Filter filter;
     wave.Transform([&](std::size_t i, float sample) {
         if (i % kSamplesPerTuning == 0) {
@@ -89,8 +90,8 @@ void Comb(Wave& wave, const Value& effect, Take& take) {
 /// Repeats after so many beats, duller each time. The right channel takes longer, which spreads the repeats out.
 void Echo(Wave& wave, const Value& effect, Take& take) {
     effect.AllowKeys({"echo", "feedback", "mix"});
-    const float feedback = NumberOr(effect, "feedback", 0.35F);
-    const float mix = NumberOr(effect, "mix", 0.3F);
+    const float feedback = Read<float>(effect, "feedback", 0.35F);
+    const float mix = Read<float>(effect, "mix", 0.3F);
     DelayLine line(take.Count(effect["echo"].AsFloat() * take.beat * (wave.channel == 0 ? 1 : 4.0F / 3)));
     Filter dull;
     dull.Tune(2500, take.rate);
@@ -118,7 +119,7 @@ void Reverb(Wave& wave, const Value& effect, Take& take) {
         float damped = 0;
     };
     effect.AllowKeys({"reverb", "mix"});
-    const float mix = NumberOr(effect, "mix", 0.25F);
+    const float mix = Read<float>(effect, "mix", 0.25F);
     const float room = wave.channel == 0 ? 1 : 1.071F;
     std::vector<DelayLine> diffusers;
     for (const float seconds : {0.0047F, 0.0083F, 0.0127F, 0.0211F}) {
@@ -140,10 +141,13 @@ void Reverb(Wave& wave, const Value& effect, Take& take) {
             path.damped = engine::Lerp(path.damped, path.line.Oldest() * path.loss, 0.6F);
             sum += path.damped;
         }
+        // Taken with alternating signs, the paths favour no one pitch.
+        float wet = 0;
         for (Path& path : paths) {
             path.line.Push(input + path.damped - sum * share);
+            wet = path.damped - wet;
         }
-        return sample + sum * share * mix;
+        return sample + wet * share * mix;
     });
 }
 

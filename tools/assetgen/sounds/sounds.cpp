@@ -7,6 +7,7 @@
 namespace assetgen {
 namespace {
 
+using engine::Read;
 using engine::Value;
 using namespace sounds;
 
@@ -45,7 +46,7 @@ engine::Pcm Master(Bus bus, const Value& sound, const Take& take) {
         loudness = std::max(loudness, Loudness(wave, take));
     }
     const float gain = engine::DecibelsToGain(sound["loudness"].AsFloat()) / loudness;
-    const float fade = NumberOr(sound, "fade", take.Seconds(take.length) / 5);
+    const float fade = Read<float>(sound, "fade", take.Seconds(take.length) / 5);
     Samples interleaved;
     for (std::size_t i = 0; i < take.length; ++i) {
         const float level = take.loops ? 1 : engine::InverseLerp(0, fade, take.Seconds(take.length - 1 - i));
@@ -61,17 +62,17 @@ engine::Pcm Master(Bus bus, const Value& sound, const Take& take) {
 /// A sound with several lines, or several variants, is written once for each.
 std::size_t VariantCount(const Value& sound) {
     const Value* lines = sound.Find("lines");
-    return lines != nullptr ? lines->items().size() : static_cast<std::size_t>(NumberOr(sound, "variants", 1));
+    return lines != nullptr ? lines->items().size() : static_cast<std::size_t>(Read<float>(sound, "variants", 1));
 }
 
 void WriteVariant(const Value& sound, const Value& patches, std::size_t variant, const std::filesystem::path& file) {
     constexpr float kDetunePerVariant = 0.09F;
     const std::string name = file.stem().string();
     std::seed_seq seed(name.begin(), name.end());
-    Take take{.rate = NumberOr(sound, "rate", 32000),
-              .beat = 60 / NumberOr(sound, "tempo", 60),
-              .loops = Flag(sound, "loop"),
-              .channels = Flag(sound, "stereo") ? 2 : 1,
+    Take take{.rate = Read<float>(sound, "rate", 32000),
+              .beat = 60 / Read<float>(sound, "tempo", 60),
+              .loops = Read(sound, "loop", false),
+              .channels = Read(sound, "stereo", false) ? 2 : 1,
               .chance = std::mt19937(seed)};
     if (const Value* lines = sound.Find("lines")) {
         const auto& voices = sound["voices"].items();
@@ -80,7 +81,7 @@ void WriteVariant(const Value& sound, const Value& patches, std::size_t variant,
         }
         take.speech = Speak(lines->items()[variant], voices[variant % voices.size()], take.rate, file);
     } else {
-        take.tune += kDetunePerVariant * (static_cast<float>(2 * variant + 1) - NumberOr(sound, "variants", 1)) / 2;
+        take.tune += kDetunePerVariant * (static_cast<float>(2 * variant + 1) - Read<float>(sound, "variants", 1)) / 2;
     }
     take.length = take.speech.size() + take.Count(sound["length"].AsFloat() * take.beat);
     if (take.length == 0) {

@@ -8,6 +8,7 @@
 namespace assetgen::sounds {
 namespace {
 
+using engine::Read;
 using engine::Value;
 
 /// One cycle of an oscillator. `step` is how far the phase moves from one sample to the next.
@@ -135,8 +136,8 @@ void Generate(Wave& wave, const Value& layer, float note, Take& take) {
 }
 
 void Envelop(Wave& wave, const Value& layer, float release, const Take& take) {
-    const float attack = NumberOr(layer, "attack", 0.002F);
-    const float fall = std::exp(-1 / (NumberOr(layer, "decay", INFINITY) * take.rate));
+    const float attack = Read<float>(layer, "attack", 0.002F);
+    const float fall = std::exp(-1 / (Read<float>(layer, "decay", INFINITY) * take.rate));
     const float end = take.Seconds(wave.samples.size());
     float decayed = 1;
     wave.Transform([&](std::size_t i, float sample) {
@@ -150,7 +151,7 @@ void Envelop(Wave& wave, const Value& layer, float release, const Take& take) {
 }  // namespace
 
 Wave RenderVoice(const Value& layer, float note, std::optional<float> hold, Take& take) {
-    const float release = std::max(NumberOr(layer, "release", 0.01F), 0.001F);
+    const float release = std::max(Read<float>(layer, "release", 0.01F), 0.001F);
     Wave wave{Samples(hold ? take.Count(*hold + release) : take.length), !hold};
     Generate(wave, layer, note, take);
     ApplyEffects(wave, layer, take);

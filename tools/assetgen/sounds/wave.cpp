@@ -39,14 +39,4 @@ Track::Segment Track::At(float seconds) const {
     return {from.value, to.value, engine::InverseLerp(from.time, to.time, seconds)};
 }
 
-float NumberOr(const engine::Value& map, std::string_view key, float otherwise) {
-    const engine::Value* value = map.Find(key);
-    return value != nullptr ? value->AsFloat() : otherwise;
-}
-
-bool Flag(const engine::Value& map, std::string_view key) {
-    const engine::Value* value = map.Find(key);
-    return value != nullptr && value->AsBool();
-}
-
 }  // namespace assetgen::sounds

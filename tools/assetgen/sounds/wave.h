@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/value.h"
+#include "engine/content/plain_values.h"
 
 namespace assetgen::sounds {
 
@@ -72,8 +72,5 @@ private:
 
     std::vector<Key> m_keys;
 };
-
-float NumberOr(const engine::Value& map, std::string_view key, float otherwise);
-bool Flag(const engine::Value& map, std::string_view key);
 
 }  // namespace assetgen::sounds
