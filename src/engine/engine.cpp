@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/content/asset_store.h"
 #include "engine/content/content.h"
+#include "engine/content/height_map.h"
 #include "engine/content/locale.h"
 #include "engine/content/scene_loader.h"
 #include "engine/content/settings.h"
@@ -24,6 +25,7 @@ Engine::Engine(const EngineOptions& options) {
     m_world.Install<Locale>(m_world.Install<Content>(m_catalog, options.contentFolder).index());
     m_world.Install<SceneLoader>();
     m_world.Install<AssetStore>();
+    m_catalog.Add<HeightMap>();
 
     // Input
 
