@@ -8,6 +8,7 @@
 #include "engine/content/scene_loader.h"
 #include "engine/content/settings.h"
 #include "engine/core/random.h"
+#include "engine/net/install.h"
 #include "engine/scene/application.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ Engine::Engine(const EngineOptions& options) {
 
     // Input
 
-    // Network
+    InstallNetwork(m_world, m_catalog);
 
     // Physics
 

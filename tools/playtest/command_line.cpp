@@ -16,6 +16,7 @@ Options ReadCommandLine(int argc, char** argv) {
     command.add_option("--report", options.report, "Write what was measured to this file, as JSON");
     command.add_option("--content", options.content, "The content folder");
     command.add_option("--settings", options.settings, "Keep the stored settings in this file");
+    command.add_option("--server", options.server, "Play online on this HOST:PORT, and keep to the wall clock");
     try {
         command.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -11,6 +11,7 @@ struct Options {
     std::filesystem::path report;
     std::filesystem::path content;
     std::filesystem::path settings;
+    std::string server;  ///< Empty: online matches use a service that runs on game time.
 };
 
 /// Ends the program on a mistake, or after --help.

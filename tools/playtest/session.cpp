@@ -1,11 +1,13 @@
 #include "playtest/session.h"
 
 #include <bit>
+#include <thread>
 
 #include <sys/resource.h>
 
 #include "app/game.h"
 #include "engine/core/clock.h"
+#include "engine/net/network.h"
 
 namespace playtest {
 namespace {
@@ -65,9 +67,18 @@ Ref<Node> FindActiveBelow(Node& parent, std::string_view path) {
 
 Session::Session(const Options& options) : m_options(options), m_game(GameOptions(options)) {
     engine::Log::onMessage().AddListener(engine::Bind(this, &Session::OnLog));
+    auto& network = engine::Service<engine::Network>();
+    if (options.server.empty()) {
+        network.UseGameTimeService();
+    } else {
+        network.UseServer(engine::net::Address::Parse(options.server));
+    }
 }
 
 void Session::RunFrame() {
+    if (!m_options.server.empty()) {
+        std::this_thread::sleep_until(m_began + std::chrono::duration<double>(engine::Clock::PreciseNow()));
+    }
     const auto began = std::chrono::steady_clock::now();
     m_game.RunFrame(m_frameSeconds);
     m_frameMilliseconds.push_back(static_cast<float>(SecondsSince(began) * 1000));

@@ -31,7 +31,7 @@ std::optional<Notice> RoomClient::Poll() {
     while (const std::optional<Link::Arrival> arrival = m_link->Receive()) {
         std::optional<Notice> notice = DecodeNotice(arrival->message);
         if (!notice) {
-            Log::Warning("dropped a malformed message from the room service");
+            Log::Warning("Dropped a malformed message from the room service.");
         } else if (Take(*notice, arrival->time)) {
             return notice;
         }

@@ -34,6 +34,9 @@ public:
     const std::optional<Room>& room() const { return m_room; }
     const Status& status() const { return m_status; }
 
+    /// The best of late, in seconds.
+    double roundTrip() const { return m_bestRoundTrip; }
+
     /// The service's time in seconds. It runs on after the connection has ended.
     double time() const { return m_link->Now() + m_timeOffset; }
 
