@@ -14,6 +14,7 @@ Options ReadCommandLine(int argc, char** argv) {
     command.add_option("script", options.script, "The steps to play")->required();
     command.add_option("--seed", options.seed, "The seed of all chance");
     command.add_option("--report", options.report, "Write what was measured to this file, as JSON");
+    command.add_option("--sound", options.sound, "Record all that is heard into this .wav file");
     command.add_option("--content", options.content, "The content folder");
     command.add_option("--settings", options.settings, "Keep the stored settings in this file");
     command.add_option("--server", options.server, "Play online on this HOST:PORT, and keep to the wall clock");

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/audio/audio_recording.h"
+#include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "engine/content/settings.h"
 #include "engine/scene/application.h"
@@ -53,6 +55,8 @@ int Play(const Options& options) {
     const Value script = engine::LoadYaml(options.script);
     script.AllowKeys({"settings", "start", "steps"});
     Session session(options);
+    const auto recording = options.sound.empty() ? nullptr : std::make_shared<engine::AudioRecording>();
+    Service<engine::AudioSystem>().SetOutput(recording);
     Language language;
     AddBasicWords(language);
     const Action steps = language.ReadSteps(script["steps"]);
@@ -69,6 +73,10 @@ int Play(const Options& options) {
     }
     if (!options.report.empty()) {
         WriteReport(session, options.report);
+    }
+    if (recording) {
+        std::filesystem::create_directories(std::filesystem::absolute(options.sound).parent_path());
+        engine::WriteWav(options.sound, recording->pcm());
     }
     if (failure.empty()) {
         return kHeld;

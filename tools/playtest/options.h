@@ -9,6 +9,7 @@ struct Options {
     std::filesystem::path script;
     std::uint64_t seed = 1;
     std::filesystem::path report;
+    std::filesystem::path sound;
     std::filesystem::path content;
     std::filesystem::path settings;
     std::string server;  ///< Empty: online matches use a service that runs on game time.
