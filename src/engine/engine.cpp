@@ -9,6 +9,7 @@
 #include "engine/content/settings.h"
 #include "engine/core/random.h"
 #include "engine/net/install.h"
+#include "engine/render/install.h"
 #include "engine/scene/application.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ Engine::Engine(const EngineOptions& options) {
 
     // Animation and particles
 
-    // Rendering
+    InstallRendering(m_world, m_catalog);
 
     // Cameras
 

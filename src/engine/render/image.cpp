@@ -21,18 +21,26 @@ Image::Image(int width, int height, PackedColor fill)
 
 Image Image::Load(const std::filesystem::path& file) {
     const std::string contents = ReadFile(file);
+    try {
+        return Decode(contents);
+    } catch (const Error& error) {
+        throw ContentError(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+Image Image::Decode(std::string_view contents) {
     const auto* bytes = reinterpret_cast<const stbi_uc*>(contents.data());
     const int size = static_cast<int>(contents.size());
 
     int width = 0;
     int height = 0;
     if (stbi_info_from_memory(bytes, size, &width, &height, nullptr) != 0 && std::max(width, height) > kLargestSide) {
-        throw ContentError(fmt::format("{}: the picture is larger than {} pixels a side", file.string(), kLargestSide));
+        Fail("the picture is larger than {} pixels a side", kLargestSide);
     }
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(bytes, size, &width, &height, nullptr, kChannels), &stbi_image_free);
     if (!pixels) {
-        throw ContentError(fmt::format("{}: the picture is damaged", file.string()));
+        Fail("the picture is damaged");
     }
     Image image(width, height);
     std::memcpy(static_cast<void*>(image.data()), pixels.get(), image.m_pixels.size() * kChannels);

@@ -37,6 +37,10 @@ public:
 
     /// Throws a ContentError that names the file.
     static Image Load(const std::filesystem::path& file);
+
+    /// The same, of a file's bytes.
+    static Image Decode(std::string_view contents);
+
     void SavePng(const std::filesystem::path& file) const;
 
     int width() const { return m_width; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,6 +14,10 @@ namespace engine {
 class Texture;
 
 enum class Blend { Opaque, Alpha, Additive };
+
+inline auto EnumNames(Blend /*blend*/) {
+    return std::array{"opaque", "alpha", "additive"};
+}
 
 struct BatchVertex {
     Vec3 position;

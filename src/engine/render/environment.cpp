@@ -1,0 +1,30 @@
+#include "engine/render/environment.h"
+
+#include "engine/content/type_builder.h"
+#include "engine/render/render_system.h"
+
+namespace engine {
+
+Environment& Environment::Current() {
+    return Service<RenderSystem>().environment();
+}
+
+void Environment::Describe(TypeBuilder<Environment>& type) {
+    type.ExecutionOrder(RenderSystem::kAheadOfTheGame)
+        .Field("sky", &Environment::sky)
+        .Field("fogMode", &Environment::fogMode)
+        .Field("fogColor", &Environment::fogColor)
+        .Field("fogDensity", &Environment::fogDensity)
+        .Field("fogStart", &Environment::fogStart)
+        .Field("fogEnd", &Environment::fogEnd)
+        .Field("ambientSky", &Environment::ambientSky)
+        .Field("ambientHorizon", &Environment::ambientHorizon)
+        .Field("ambientGround", &Environment::ambientGround)
+        .Field("shadowDistance", &Environment::shadowDistance);
+}
+
+void Environment::OnCreated() {
+    Service<RenderSystem>().Add(*this);
+}
+
+}  // namespace engine

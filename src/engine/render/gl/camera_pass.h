@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/frame_block.h"
+#include "engine/render/gl/gpu.h"
+#include "engine/render/gl/target.h"
+#include "engine/render/shadow_box.h"
+
+namespace engine::gl {
+
+/// Draws what one camera sees: the sun's shadow map, solid things, the sky, and blended things.
+class CameraPass {
+public:
+    explicit CameraPass(Gpu& gpu);
+
+    /// `outputScale` is the value that stands for white in the target.
+    void Draw(const Camera& camera, const SceneTarget& target, float outputScale);
+
+private:
+    void Prepare(const Camera& camera, const View& view, float outputScale);
+    void DrawShadows();
+    void Clear(const Camera& camera) const;
+    void DrawSky(const View& view, const Material& sky);
+    void DrawMesh(const DrawList::Item& item);
+    void DrawBatches(float targetScale);
+    const Program* Use(const Material& material, Features features);
+    Mat4 FromCamera(Mat4 localToWorld) const;
+
+    /// Lets depth run from 0 to 1 without a detour through -1, where the driver can. See View::ToClipSpace.
+    void SetExactDepth(bool exact) const;
+
+    Gpu& m_gpu;
+    void (*m_clipControl)(unsigned, unsigned) = nullptr;
+    Name m_frameBuffer{Name::Kind::Buffer};
+    Target m_shadowMap{PixelSize(ShadowBox::kTexels), Target::Format::Depth};
+
+    DrawList m_list;
+    std::vector<Ref<Light>> m_lamps;
+    FrameBlock m_frame;
+    std::optional<ShadowBox> m_shadowBox;
+    TriangleBatch m_batches;  ///< Those that have followed one another since the last mesh.
+};
+
+}  // namespace engine::gl

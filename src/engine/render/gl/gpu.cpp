@@ -1,0 +1,131 @@
+#include "engine/render/gl/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/log.h"
+#include "engine/render/shader_source.h"
+
+namespace engine::gl {
+namespace {
+
+/// The texture limit leaves a picture at least this large: below it there is nothing to save, and a soft dot would
+/// become a square.
+constexpr int kSmallestReduced = 16;
+
+void Upload(const Image& image, bool mipmaps) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    }
+}
+
+void Upload(const Texture& texture, int halvings) {
+    Image image = texture.options().holdsData ? texture.image() : texture.image().Premultiplied();
+    for (; halvings > 0 && std::max(image.width(), image.height()) >= 2 * kSmallestReduced; --halvings) {
+        image = image.Halved();
+    }
+    Upload(image, texture.options().mipmaps);
+}
+
+void Configure(GLuint sampler, GLint wrap, GLint filter) {
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+}
+
+}  // namespace
+
+Gpu::Gpu() {
+    glBindTexture(GL_TEXTURE_2D, m_white);
+    Upload(Image(1, 1), false);
+    Configure(m_repeating, GL_REPEAT, GL_LINEAR_MIPMAP_LINEAR);
+    Configure(m_clamping, GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_NEAREST);
+    m_fullScreen.Fill(MeshData{{{{-1, -1, 0}}, {{-1, 3, 0}}, {{3, -1, 0}}}, {0, 1, 2}});
+}
+
+void Gpu::BeginFrame(int textureLimit) {
+    m_textureLimit = textureLimit;
+    m_drawCalls = 0;
+    std::erase_if(m_meshes, [](const auto& entry) { return !entry.first; });
+    std::erase_if(m_textures, [&](const auto& entry) {
+        const auto& [texture, halvings] = entry.first;
+        return !texture || (halvings != 0 && halvings != textureLimit);
+    });
+}
+
+const Program* Gpu::Use(std::string_view shader, Features features) {
+    auto variants = m_programs.find(shader);
+    if (variants == m_programs.end()) {
+        variants = m_programs.try_emplace(std::string(shader)).first;
+    }
+    const auto [entry, isNew] = variants->second.try_emplace(features);
+    std::optional<Program>& program = entry->second;
+    if (isNew) {
+        Guarded([&] { program.emplace(variants->first, ShaderSource(shader), features); });
+    }
+    if (!program) {
+        return nullptr;
+    }
+    program->Use();
+    return &*program;
+}
+
+void Gpu::Bind(const Ref<Texture>& texture, int unit, Surface surface) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindSampler(unit, surface == Surface::Mesh ? m_repeating : m_clamping);
+    if (!texture) {
+        glBindTexture(GL_TEXTURE_2D, m_white);
+        return;
+    }
+    const int halvings = surface != Surface::Overlay && texture->options().limited ? m_textureLimit : 0;
+    TextureCopy& copy = m_textures[{texture, halvings}];
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (std::exchange(copy.revision, texture->revision()) != texture->revision()) {
+        Upload(*texture, halvings);
+    }
+}
+
+void Gpu::SetBlend(Blend blend) {
+    if (blend == Blend::Opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void Gpu::SetClip(const std::optional<Rect>& clip, float scale) {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto pixel = [&](const Vec2& point) {
+        return glm::ivec2(glm::clamp(glm::round(point * scale), 0.0F, 32768.0F));
+    };
+    const glm::ivec2 corner = pixel(clip->min);
+    const glm::ivec2 size = glm::max(pixel(clip->max) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void Gpu::Draw(Mesh& mesh, const MeshPart& part) {
+    const auto [entry, isNew] = m_meshes.try_emplace(mesh);
+    if (isNew) {
+        entry->second.Fill(mesh.data());
+    }
+    Draw(entry->second, part.firstIndex, part.indexCount);
+}
+
+void Gpu::DrawFullScreen() {
+    glDisable(GL_CULL_FACE);
+    Draw(m_fullScreen, 0, 3);
+}
+
+void Gpu::Draw(const GeometryBuffer& geometry, std::uint32_t firstIndex, std::uint32_t indexCount) {
+    geometry.Draw(firstIndex, indexCount);
+    ++m_drawCalls;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/render/mesh_data.h"
+#include "engine/scene/asset.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+
+/// Plain shapes, one metre across. The quad lies flat and faces up.
+enum class MeshShape { Box, Sphere, Quad };
+
+inline auto EnumNames(MeshShape /*shape*/) {
+    return std::array{"box", "sphere", "quad"};
+}
+
+/// Triangles to draw. They come with a model file, or from code, or content writes `{shape: box}`.
+class Mesh final : public Asset {
+public:
+    /// It lasts until it is destroyed.
+    static Ref<Mesh> Create(MeshData data, std::string name = {});
+
+    static void Describe(TypeBuilder<Mesh>& type);
+
+    Mesh() = default;
+
+    /// Throws if an index or a part is out of range.
+    explicit Mesh(MeshData data);
+
+    const MeshData& data() const { return m_data; }
+
+    /// In the mesh's own coordinates.
+    const Bounds& bounds() const { return m_bounds; }
+
+    void OnLoaded() override;
+
+private:
+    void Take(MeshData data);
+
+    MeshShape m_shape = MeshShape::Box;
+    MeshData m_data;
+    Bounds m_bounds;
+};
+
+}  // namespace engine

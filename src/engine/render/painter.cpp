@@ -1,0 +1,154 @@
+#include "engine/render/painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/camera_pass.h"
+#include "engine/render/post_processing.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+using gl::Gpu;
+using gl::PixelSize;
+using gl::Program;
+using gl::Target;
+
+class Painter::Passes {
+public:
+    void Paint() {
+        const Quality& quality = Service<Quality>();
+        m_gpu.BeginFrame(quality.textureLimit);
+        Service<RenderSystem>().GatherCameras(m_cameras);
+        if (m_cameras.empty()) {
+            gl::DrawIntoScreen(Screen::size());
+            ClearToBlack();
+        } else {
+            FitTargets(quality);
+            DrawCameras();
+            Upscale(PostProcess());
+        }
+        DrawOverlays();
+    }
+
+    int drawCalls() const { return m_gpu.drawCalls(); }
+
+private:
+    /// With HDR the scene is kept in ten bits a channel, of which white takes the lower half: four times its light.
+    static constexpr float kHdrRange = 2;
+
+    static void ClearToBlack() {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    float range() const { return m_scene->picture().format() == Target::Format::DeepColor ? kHdrRange : 1; }
+
+    void FitTargets(const Quality& quality) {
+        const PixelSize size = glm::max(PixelSize(glm::round(Screen::size() * Clamp(quality.renderScale, 0.1F, 2))), 1);
+        const Target::Format format = quality.hdr ? Target::Format::DeepColor : Target::Format::Color;
+        if (!m_scene || m_scene->picture().size() != size || m_scene->picture().format() != format) {
+            m_scene.emplace(size, format);
+            m_processed.emplace(size, Target::Format::Color);
+        }
+    }
+
+    void DrawCameras() {
+        if (m_cameras.front()->clear == CameraClear::Depth) {
+            m_scene->DrawInto();
+            ClearToBlack();
+        }
+        for (const Ref<Camera>& camera : m_cameras) {
+            m_cameraPass.Draw(*camera, *m_scene, 1 / range());
+        }
+        m_scene->Resolve();
+    }
+
+    /// Runs at the scene's resolution, and not at all when it would change nothing.
+    const Target& PostProcess() {
+        const PostProcessing& post = Service<PostProcessing>();
+        if (!post.active && range() == 1) {
+            return m_scene->picture();
+        }
+        const auto amount = [&](float value) { return post.active ? Clamp01(value) : 0; };
+        m_processed->DrawInto();
+        if (const Program* program = UseOn(m_scene->picture(), "post", {.blurred = amount(post.blur) > 0})) {
+            program->Set(Program::Range, range());
+            program->Set(Program::Blink, amount(post.vignetteBlink));
+            program->Set(Program::Fade, amount(post.vignetteFade));
+            program->Set(Program::Sepia, amount(post.sepia));
+            program->Set(Program::Blur, amount(post.blur));
+            m_gpu.DrawFullScreen();
+        }
+        return *m_processed;
+    }
+
+    void Upscale(const Target& picture) {
+        gl::DrawIntoScreen(Screen::size());
+        if (UseOn(picture, "upscale", {}) != nullptr) {
+            m_gpu.DrawFullScreen();
+        }
+    }
+
+    const Program* UseOn(const Target& picture, std::string_view shader, gl::Features features) {
+        const Program* program = m_gpu.Use(shader, features);
+        if (program != nullptr) {
+            Gpu::SetBlend(Blend::Opaque);
+            picture.BindTexture(Program::kTextureUnit);
+            program->Set(Program::Size, Vec2(picture.size()));
+        }
+        return program;
+    }
+
+    void DrawOverlays() {
+        Service<RenderSystem>().GatherOverlays(m_overlays);
+        glDisable(GL_CULL_FACE);
+        m_gpu.Stream(m_overlays);
+        for (const TriangleBatch::Run& run : m_overlays.runs()) {
+            if (const Program* program = m_gpu.Use("overlay", {.textured = static_cast<bool>(run.style.texture)})) {
+                program->Set(Program::Size, Screen::size());
+                m_gpu.Bind(run.style.texture, Program::kTextureUnit, Gpu::Surface::Overlay);
+                Gpu::SetBlend(run.style.blend);
+                Gpu::SetClip(run.style.clip);
+                m_gpu.Draw(run);
+            }
+        }
+        Gpu::SetClip({});
+    }
+
+    Gpu m_gpu;
+    gl::CameraPass m_cameraPass{m_gpu};
+    std::vector<Ref<Camera>> m_cameras;
+    std::optional<gl::SceneTarget> m_scene;
+    std::optional<Target> m_processed;
+    TriangleBatch m_overlays;
+};
+
+Painter::Painter() : m_passes(std::make_unique<Passes>()) {}
+
+Painter::~Painter() = default;
+
+void Painter::Paint() {
+    m_passes->Paint();
+}
+
+void Painter::Finish() {
+    glFinish();
+}
+
+Image Painter::ReadScreen() {
+    const PixelSize size = Screen::size();
+    Image image(size.x, size.y);
+    gl::DrawIntoScreen(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    std::for_each_n(image.data(), size.x * size.y, [](PackedColor& pixel) { pixel.a = 255; });
+    image.FlipVertically();
+    return image;
+}
+
+int Painter::drawCalls() const {
+    return m_passes->drawCalls();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// Makes the picture of the world. It only looks: a game plays the same with it and without it.
+/// It needs a current OpenGL ES 3.0 context and a world for as long as it lives.
+class Painter {
+public:
+    Painter();
+    ~Painter();
+
+    /// Draws every camera, post-processing and the overlays into the context's own framebuffer.
+    void Paint();
+
+    /// Waits until the graphics card has done all that it was asked.
+    static void Finish();
+
+    /// What was last painted.
+    static Image ReadScreen();
+
+    /// Of the last picture.
+    int drawCalls() const;
+
+private:
+    class Passes;
+
+    std::unique_ptr<Passes> m_passes;
+};
+
+}  // namespace engine

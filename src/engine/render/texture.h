@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/image.h"
+#include "engine/scene/asset.h"
+
+namespace engine {
+
+struct TextureOptions {
+    bool limited = true;  ///< Whether Quality::textureLimit applies. It never does in an overlay.
+    bool mipmaps = true;
+    bool holdsData = false;  ///< Shaders get colours multiplied by their alpha, but data as it stands.
+};
+
+/// A picture to draw with. Every .png of the content is one.
+class Texture final : public Asset {
+public:
+    /// It lasts until it is destroyed.
+    static Ref<Texture> Create(Image image, const TextureOptions& options = {});
+
+    Texture(Image image, const TextureOptions& options) : m_image(std::move(image)), m_options(options) {}
+
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    const Image& image() const { return m_image; }
+    const TextureOptions& options() const { return m_options; }
+
+    /// The picture, to be changed or replaced before the next frame is drawn.
+    Image& Edit() {
+        ++m_revision;
+        return m_image;
+    }
+    int revision() const { return m_revision; }
+
+private:
+    Image m_image;
+    TextureOptions m_options;
+    int m_revision = 0;
+};
+
+}  // namespace engine
