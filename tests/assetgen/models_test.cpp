@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "assetgen/generators.h"
 #include "assetgen/models/painter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "support/game_test.h"
 
 namespace assetgen::models {
 namespace {
@@ -98,6 +102,41 @@ TEST(Models, AFaultyDescriptionIsNamed) {
     for (const auto& item : cases) {
         EXPECT_THAT([&] { BuildPart(item.first); },
                     ThrowsMessage<engine::ContentError>(AllOf(HasSubstr("test.yaml:1"), HasSubstr(item.second))));
+    }
+}
+
+using GeneratedModel = GameTest;
+
+TEST_F(GeneratedModel, ReachesTheEngineTheRightWayRound) {
+    const TemporaryFolder folder;
+    GenerateModels(engine::ParseYaml(R"(
+flap:
+  materials: {glow: {unlit: true}}
+  markers: {Tip: [3, 1, -2]}
+  parts: [{coarse: true, wing: [[1, 0, 2, 0, 0.1], [3, 0, 0, -2, 0.1]], control: {name: Aileron, chord: 0.5}}]
+)",
+                                     "test.yaml"),
+                   folder / "");
+    engine::BuildModel(folder / "flap.glb", *engine::Node::Create("Flap"));
+
+    EXPECT_EQ(NodeNamed("Tip").position(), (Vec3{3, 1, -2}));
+    EXPECT_LT(engine::Angle(NodeNamed("Aileron Right").rotation() * engine::kRight, {1, 0, -1}), 0.1F);
+    const auto& body = Get<engine::MeshRenderer>("Body");
+    EXPECT_EQ(body.materials.at(0)->shader, "unlit");
+    EXPECT_NEAR(body.coarseMesh->bounds().size.z, 4, 1e-3F);
+    const engine::MeshData& mesh = body.mesh->data();
+    const auto corner = [&](int n) { return mesh.vertices.at(mesh.indices.at(n)); };
+    const Vec3 front = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+    EXPECT_GT(glm::dot(front, corner(0).normal), 0);
+}
+
+TEST_F(GeneratedModel, BothJetsHaveTheNodesThatAircraftAreBuiltOn) {
+    for (const std::string jet : {"mig21-model", "f4-model"}) {
+        const auto root = Place("[{template: " + jet + "}]");
+        for (const char* name : {"Body", "Aileron Left", "Aileron Right", "Elevator Left", "Elevator Right", "Rudder",
+                                 "Nozzle 1", "Wingtip Left", "Wingtip Right", "Muzzle", "Cockpit", "Pylon 4"}) {
+            EXPECT_TRUE(root->FindChild(name)) << jet << ": " << name;
+        }
     }
 }
 

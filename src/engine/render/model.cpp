@@ -22,6 +22,7 @@ Ref<Material> MakeMaterial(const ModelFile::Surface& surface) {
         texture = Service<Content>().Load<Texture>(surface.textureName);
     }
     const Ref<Material> material = World::Current().MakeAsset<Material>(surface.name);
+    material->shader = surface.unlit ? "unlit" : "lit";
     material->color = surface.color;
     material->texture = texture;
     material->metallic = surface.metallic;

@@ -157,7 +157,8 @@ ModelFile::Surface ReadSurface(const tinygltf::Model& model, const tinygltf::Mat
                                .roughness = static_cast<float>(values.roughnessFactor),
                                .emission = FromLinear(ToVector(material.emissiveFactor, {0, 0, 0, 1})),
                                .blended = material.alphaMode == "BLEND",
-                               .doubleSided = material.doubleSided};
+                               .doubleSided = material.doubleSided,
+                               .unlit = material.extensions.contains("KHR_materials_unlit")};
     if (values.baseColorTexture.index >= 0) {
         const tinygltf::Image& image =
             Pick(model.images, Pick(model.textures, values.baseColorTexture.index, "texture").source, "image");

@@ -18,6 +18,7 @@ struct ModelFile {
         Color emission{0, 0, 0};
         bool blended = false;
         bool doubleSided = false;
+        bool unlit = false;
     };
 
     /// The material slots of its parts are indices into `surfaces`.
