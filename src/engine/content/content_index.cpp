@@ -55,4 +55,12 @@ ContentIndex::File& ContentIndex::Enter(const fs::path& relativePath) {
     return file;
 }
 
+const std::filesystem::path& ContentIndex::PathOf(std::string_view name) const {
+    const File* file = Find(name);
+    if (file == nullptr) {
+        Fail("there is no file \"{}\"", name);
+    }
+    return file->path;
+}
+
 }  // namespace engine

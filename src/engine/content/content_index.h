@@ -44,6 +44,9 @@ public:
     const Files& files(Shelf shelf) const { return m_shelves[static_cast<std::size_t>(shelf)]; }
     const File* Find(std::string_view name, Shelf shelf = Shelf::Other) const;
 
+    /// Throws when there is no such file.
+    const std::filesystem::path& PathOf(std::string_view name) const;
+
 private:
     File& Enter(const std::filesystem::path& relativePath);
 

@@ -21,16 +21,13 @@ void HeightMap::OnLoaded() {
     if (picture.empty()) {
         return;
     }
-    const ContentIndex::File* file = Service<Content>().index().Find(picture);
-    if (file == nullptr) {
-        Fail("there is no picture \"{}\"", picture);
-    }
+    const std::filesystem::path& file = Service<Content>().index().PathOf(picture);
     int width = 0;
     int height = 0;
     const std::unique_ptr<stbi_us[], decltype(&stbi_image_free)> pixels(
-        stbi_load_16(file->path.c_str(), &width, &height, nullptr, 1), stbi_image_free);
+        stbi_load_16(file.c_str(), &width, &height, nullptr, 1), stbi_image_free);
     if (pixels == nullptr) {
-        Fail("{}: cannot be read as a picture", file->path.string());
+        Fail("{}: cannot be read as a picture", file.string());
     }
     std::vector<float> heights;
     heights.reserve(static_cast<std::size_t>(width) * height);

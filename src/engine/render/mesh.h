@@ -34,6 +34,19 @@ public:
     /// In the mesh's own coordinates.
     const Bounds& bounds() const { return m_bounds; }
 
+    /// Empties the mesh but keeps its memory, and has `fill(MeshData&)` make it anew.
+    template <class Fill>
+    void Refill(const Fill& fill) {
+        MeshData data = std::move(m_data);
+        data.vertices.clear();
+        data.indices.clear();
+        data.parts.clear();
+        fill(data);
+        Take(std::move(data));
+        ++m_revision;
+    }
+    int revision() const { return m_revision; }
+
     void OnLoaded() override;
 
 private:
@@ -42,6 +55,7 @@ private:
     MeshShape m_shape = MeshShape::Box;
     MeshData m_data;
     Bounds m_bounds;
+    int m_revision = 0;
 };
 
 }  // namespace engine

@@ -5,18 +5,25 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 struct TextureOptions {
     bool limited = true;  ///< Whether Quality::textureLimit applies. It never does in an overlay.
     bool mipmaps = true;
     bool holdsData = false;  ///< Shaders get colours multiplied by their alpha, but data as it stands.
 };
 
-/// A picture to draw with. Every .png of the content is one.
+/// A picture to draw with. Every .png of the content is one; for other options than the usual ones, content writes
+/// `{picture: NAME, limited: false}`.
 class Texture final : public Asset {
 public:
     /// It lasts until it is destroyed.
     static Ref<Texture> Create(Image image, const TextureOptions& options = {});
 
+    static void Describe(TypeBuilder<Texture>& type);
+
+    Texture() = default;
     Texture(Image image, const TextureOptions& options) : m_image(std::move(image)), m_options(options) {}
 
     int width() const { return m_image.width(); }
@@ -31,7 +38,15 @@ public:
     }
     int revision() const { return m_revision; }
 
+    void OnLoaded() override;
+
 private:
+    bool limited() const { return m_options.limited; }
+    bool holdsData() const { return m_options.holdsData; }
+    void SetLimited(bool limited) { m_options.limited = limited; }
+    void SetHoldsData(bool holdsData) { m_options.holdsData = holdsData; }
+
+    std::string m_picture;
     Image m_image;
     TextureOptions m_options;
     int m_revision = 0;

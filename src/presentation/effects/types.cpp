@@ -1,3 +1,9 @@
 #include "presentation/types.h"
 
-void presentation::RegisterEffectsTypes(engine::Catalog& /*catalog*/) {}
+#include "presentation/effects/atmosphere_thickness_controller.h"
+#include "presentation/effects/clouds.h"
+#include "presentation/effects/transform_anchor.h"
+
+void presentation::RegisterEffectsTypes(engine::Catalog& catalog) {
+    catalog.Add<AtmosphereThicknessController, CloudsMeshDisabler, CloudsGenerator, TransformAnchor>();
+}

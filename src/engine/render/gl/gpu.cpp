@@ -22,6 +22,10 @@ void Upload(const Image& image, bool mipmaps) {
 }
 
 void Upload(const Texture& texture, int halvings) {
+    if (texture.options().holdsData && halvings == 0) {
+        Upload(texture.image(), texture.options().mipmaps);
+        return;
+    }
     Image image = texture.options().holdsData ? texture.image() : texture.image().Premultiplied();
     for (; halvings > 0 && std::max(image.width(), image.height()) >= 2 * kSmallestReduced; --halvings) {
         image = image.Halved();
@@ -111,11 +115,11 @@ void Gpu::SetClip(const std::optional<Rect>& clip, float scale) {
 }
 
 void Gpu::Draw(Mesh& mesh, const MeshPart& part) {
-    const auto [entry, isNew] = m_meshes.try_emplace(mesh);
-    if (isNew) {
-        entry->second.Fill(mesh.data());
+    MeshCopy& copy = m_meshes[mesh];
+    if (std::exchange(copy.revision, mesh.revision()) != mesh.revision()) {
+        copy.geometry.Fill(mesh.data());
     }
-    Draw(entry->second, part.firstIndex, part.indexCount);
+    Draw(copy.geometry, part.firstIndex, part.indexCount);
 }
 
 void Gpu::DrawFullScreen() {

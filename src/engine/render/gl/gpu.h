@@ -51,11 +51,16 @@ private:
         int revision = -1;
     };
 
+    struct MeshCopy {
+        GeometryBuffer geometry;
+        int revision = -1;
+    };
+
     void Draw(const GeometryBuffer& geometry, std::uint32_t firstIndex, std::uint32_t indexCount);
 
     std::map<std::string, std::map<Features, std::optional<Program>>, std::less<>> m_programs;
     std::map<std::pair<Ref<Texture>, int>, TextureCopy> m_textures;  ///< By how often they were halved.
-    std::map<Ref<Mesh>, GeometryBuffer> m_meshes;
+    std::map<Ref<Mesh>, MeshCopy> m_meshes;
     Name m_white{Name::Kind::Texture};
     Name m_repeating{Name::Kind::Sampler};
     Name m_clamping{Name::Kind::Sampler};

@@ -1,0 +1,158 @@
+#include "engine/render/cloud_layer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/content/type_builder.h"
+#include "engine/core/random.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPuffsPerCloud = 26;
+
+/// Puffs that look smaller than this, as radius over distance, are left out.
+constexpr float kSmallestPuff = 0.009F;
+
+/// In radii. A puff melts away as the camera nears it, before it shows as a flat picture or fills the screen.
+constexpr float kMeltedAt = 1.2F;
+constexpr float kMeltsFrom = 2.6F;
+
+}  // namespace
+
+void CloudLayer::Describe(TypeBuilder<CloudLayer>& type) {
+    type.Field("material", &CloudLayer::material)
+        .Field("period", &CloudLayer::period)
+        .Field("viewDistance", &CloudLayer::viewDistance)
+        .Field("ground", &CloudLayer::ground)
+        .Field("sun", &CloudLayer::sun);
+}
+
+void CloudLayer::CheckContent() {
+    if (!material || !(period > 0) || (ground && !sun)) {
+        Fail("a cloud layer needs a material, a period above 0, and a sun if it is to shade the ground");
+    }
+}
+
+void CloudLayer::OnStarted() {
+    for (const auto& child : node().children()) {
+        if (const Ref<Renderer> standIn = child->FindInChildren<Renderer>()) {
+            m_clouds.push_back(Heap(standIn->worldBounds()));
+        }
+    }
+    m_mesh = Mesh::Create({});
+    if (ground) {
+        m_shadows = Texture::Create(PaintShadows(), {.limited = false, .mipmaps = false});
+        ground->SetTexture("uCloudShade", m_shadows);
+        ground->SetFloat("uCloudPeriod", period);
+    }
+}
+
+void CloudLayer::OnDestroyed() {
+    Destroy(m_mesh);
+    Destroy(m_shadows);
+}
+
+Bounds CloudLayer::worldBounds() const {
+    return {{}, Vec3(1e9F)};
+}
+
+/// A broad foot and a narrow crown, with the large puffs in the middle and the small ones about the rim.
+CloudLayer::Cloud CloudLayer::Heap(const Bounds& bounds) {
+    Cloud cloud{bounds, {}};
+    const Vec3 reach{bounds.extents().x, bounds.size.y, bounds.extents().z};
+    const float bulk = std::min(reach.y, std::sqrt(reach.x * reach.z));
+    for (int i = 0; i < kPuffsPerCloud; ++i) {
+        const float order = static_cast<float>(i) / kPuffsPerCloud;
+        const float radius = bulk * Lerp(0.62F, 0.2F, std::sqrt(order));
+        const float rise = std::pow(Random::Value(), 2.2F);
+        const float out = std::sqrt(order) * (1 - 0.8F * rise) * Random::Range(0.65F, 1);
+        const Vec3 direction = AngleAxis(Random::Range(0, 360), kUp) * kForward;
+        const float height = Lerp(radius * 0.35F, reach.y - radius, rise);
+        cloud.puffs.push_back({direction * reach * out + kUp * height, radius, Random::Integer(0, 4)});
+    }
+    return cloud;
+}
+
+Image CloudLayer::PaintShadows() const {
+    constexpr int kSide = 256;
+    Image image(kSide, kSide);
+    const Vec3 ray = sun->forward();
+    for (const Cloud& cloud : m_clouds) {
+        for (const Puff& puff : cloud.puffs) {
+            const Vec3 point = cloud.base() + puff.offset;
+            const Vec3 landing = point + ray * (point.y / std::max(-ray.y, 0.1F));
+            const Vec2 centre = Vec2(landing.x, -landing.z) * (kSide / period);
+            const float radius = puff.radius * (kSide / period) + 1;
+            const glm::ivec2 first(glm::floor(centre - radius));
+            const glm::ivec2 last(glm::ceil(centre + radius));
+            for (int y = first.y; y <= last.y; ++y) {
+                for (int x = first.x; x <= last.x; ++x) {
+                    const float light = InverseLerp(0.3F, 1, glm::distance(Vec2(x, y), centre) / radius);
+                    PackedColor& pixel = image.At(x & (kSide - 1), y & (kSide - 1));
+                    pixel = Pack(Unpack(pixel) * Color{light, light, light});
+                }
+            }
+        }
+    }
+    return image;
+}
+
+void CloudLayer::Draw(const View& view, DrawList& list) {
+    m_seen.clear();
+    for (const Cloud& cloud : m_clouds) {
+        const Vec3 toEye = view.position() - cloud.bounds.center;
+        const glm::ivec3 first(glm::ceil((toEye - viewDistance) / period));
+        const glm::ivec3 last(glm::floor((toEye + viewDistance) / period));
+        for (int z = first.z; z <= last.z; ++z) {
+            for (int x = first.x; x <= last.x; ++x) {
+                Gather(cloud, Vec3(x, 0, z) * period, view);
+            }
+        }
+    }
+    if (m_seen.empty()) {
+        return;
+    }
+    std::ranges::sort(m_seen, std::greater{}, &SeenPuff::distance);
+    m_mesh->Refill([&](MeshData& mesh) {
+        for (const SeenPuff& seen : m_seen) {
+            AddQuad(seen, mesh);
+        }
+    });
+    list.AddMesh(*m_mesh, *material, glm::translate(Mat4(1), view.position()));
+}
+
+void CloudLayer::Gather(const Cloud& cloud, const Vec3& shift, const View& view) {
+    if (!view.Sees({cloud.bounds.center + shift, cloud.bounds.size * 1.6F})) {
+        return;
+    }
+    for (const Puff& puff : cloud.puffs) {
+        const Vec3 fromEye = cloud.base() + shift + puff.offset - view.position();
+        const float distance = glm::length(fromEye);
+        const float lastSeenAt = std::min(viewDistance, puff.radius / kSmallestPuff);
+        const float opacity = InverseLerp(kMeltedAt, kMeltsFrom, distance / puff.radius) *
+                              InverseLerp(lastSeenAt, lastSeenAt * 0.75F, distance);
+        if (opacity > 0) {
+            m_seen.push_back({&cloud, &puff, fromEye, distance, opacity});
+        }
+    }
+}
+
+/// Puffs stay upright, so that they do not turn as the camera rolls. In place of a normal, each corner is told where
+/// it lies in its cloud: y goes from 0 at the base to 1 at the top, and x and z from -1 to 1.
+void CloudLayer::AddQuad(const SeenPuff& seen, MeshData& mesh) {
+    const Puff& puff = *seen.puff;
+    const Quat facing = LookRotation(seen.fromEye);
+    const Vec3 reach = seen.cloud->bounds.size * Vec3(0.5F, 1, 0.5F);
+    const Vec2 picture(puff.picture % 2, puff.picture / 2);
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        const Vec3 offset = facing * Vec3(corner * puff.radius, 0);
+        mesh.vertices.push_back({seen.fromEye + offset, (puff.offset + offset) / reach,
+                                 (picture + Vec2(0.5F, -0.5F) * corner + 0.5F) / 2.0F,
+                                 Pack(Color{}.WithAlpha(seen.opacity))});
+    }
+    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Cumulus all over the sky, in one draw call. The renderers on its children stand in for the clouds: the box of each
+/// is heaped with puffs that face the camera, and the whole pattern repeats without end.
+class CloudLayer final : public Renderer {
+public:
+    Ref<Material> material;  ///< Its texture holds four puffs, two by two.
+    float period = 20000;
+    float viewDistance = 30000;
+
+    /// If given, this gets the clouds' shadows as its texture `uCloudShade`, which spans `uCloudPeriod` metres.
+    Ref<Material> ground;
+    Ref<Node> sun;
+
+    static void Describe(TypeBuilder<CloudLayer>& type);
+
+    void CheckContent() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+    Bounds worldBounds() const override;
+    void Draw(const View& view, DrawList& list) override;
+
+private:
+    struct Puff {
+        Vec3 offset;  ///< From the middle of the cloud's base.
+        float radius;
+        int picture;
+    };
+
+    struct Cloud {
+        Bounds bounds;
+        std::vector<Puff> puffs;  ///< The largest first.
+
+        Vec3 base() const { return {bounds.center.x, bounds.min().y, bounds.center.z}; }
+    };
+
+    struct SeenPuff {
+        const Cloud* cloud;
+        const Puff* puff;
+        Vec3 fromEye;
+        float distance;
+        float opacity;
+    };
+
+    static Cloud Heap(const Bounds& bounds);
+    static void AddQuad(const SeenPuff& seen, MeshData& mesh);
+    Image PaintShadows() const;
+    void Gather(const Cloud& cloud, const Vec3& shift, const View& view);
+
+    std::vector<Cloud> m_clouds;
+    std::vector<SeenPuff> m_seen;
+    Ref<Mesh> m_mesh;
+    Ref<Texture> m_shadows;
+};
+
+}  // namespace engine
