@@ -59,6 +59,7 @@ int Play(const Options& options) {
     Service<engine::AudioSystem>().SetOutput(recording);
     Language language;
     AddBasicWords(language);
+    AddPictureWords(language, session);
     const Action steps = language.ReadSteps(script["steps"]);
     StartGame(session, script);
 

@@ -9,6 +9,9 @@ struct Options {
     std::filesystem::path script;
     std::uint64_t seed = 1;
     std::filesystem::path report;
+    bool render = false;
+    std::string size = "1280x720";
+    std::filesystem::path shots;
     std::filesystem::path sound;
     std::filesystem::path content;
     std::filesystem::path settings;

@@ -45,4 +45,7 @@ private:
 /// wait, until, expect, repeat, if, frameRate, include and expectError; scene, active, setting, quitting, not, anyOf.
 void AddBasicWords(Language& language);
 
+/// shot. It also gives the session the screen and the display that its options ask for.
+void AddPictureWords(Language& language, Session& session);
+
 }  // namespace playtest

@@ -1,0 +1,96 @@
+#include "engine/device/window.h"
+
+#include <sstream>
+
+#include <SDL.h>
+
+#include "engine/core/error.h"
+
+namespace engine {
+namespace {
+
+using Mode = WindowOptions::Mode;
+
+constexpr int kUsualRefreshRate = 60;
+constexpr int kLargestSide = 8192;
+
+/// Left to itself, SDL falls back on a driver that shows nothing.
+Subsystem StartVideo(Mode mode) {
+    const bool offscreen = mode == Mode::Offscreen;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland,kmsdrm",
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+    // Wayland's library complains aloud about this before it fails.
+    if (!offscreen && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+    return Subsystem(SDL_INIT_VIDEO);
+}
+
+SDL_Window* Open(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, flags);
+}
+
+}  // namespace
+
+void WindowOptions::SetSize(const std::string& text) {
+    std::istringstream stream(text);
+    char between = 0;
+    if (!(stream >> width >> between >> height) || !stream.eof() || between != 'x' || std::min(width, height) < 1 ||
+        std::max(width, height) > kLargestSide) {
+        Fail("\"{}\" is not a size such as 1280x720.", text);
+    }
+}
+
+Window::Window(const WindowOptions& options)
+    : m_video(StartVideo(options.mode)),
+      m_window(m_video.running() ? Open(options) : nullptr, SDL_DestroyWindow),
+      m_context(m_window ? SDL_GL_CreateContext(m_window.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!m_video.running()) {
+        Fail("There is no display to open a window on ({}).", SDL_GetError());
+    }
+    if (!m_context) {
+        Fail("The graphics driver does not offer OpenGL ES 3.0 ({}).", SDL_GetError());
+    }
+    SDL_GL_SetSwapInterval(1);
+}
+
+glm::ivec2 Window::pixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(m_window.get(), &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::pointSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(m_window.get(), &size.x, &size.y);
+    return size;
+}
+
+bool Window::minimized() const {
+    return (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+void Window::Present() const {
+    SDL_GL_SwapWindow(m_window.get());
+}
+
+}  // namespace engine
