@@ -8,9 +8,11 @@
 #include "engine/content/scene_loader.h"
 #include "engine/content/settings.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/net/install.h"
 #include "engine/render/install.h"
 #include "engine/scene/application.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 
@@ -29,7 +31,7 @@ Engine::Engine(const EngineOptions& options) {
     m_world.Install<AssetStore>();
     m_catalog.Add<HeightMap>();
 
-    // Input
+    m_world.Install<Input>();
 
     InstallNetwork(m_world, m_catalog);
 
@@ -41,7 +43,7 @@ Engine::Engine(const EngineOptions& options) {
 
     // Cameras
 
-    // UI
+    InstallUi(m_world, m_catalog);
 
     InstallAudio(m_world, m_catalog);
 

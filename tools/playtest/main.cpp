@@ -60,6 +60,8 @@ int Play(const Options& options) {
     Language language;
     AddBasicWords(language);
     AddPictureWords(language, session);
+    AddInputWords(language);
+    AddScreenWords(language);
     const Action steps = language.ReadSteps(script["steps"]);
     StartGame(session, script);
 

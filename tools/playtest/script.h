@@ -48,4 +48,10 @@ void AddBasicWords(Language& language);
 /// shot. It also gives the session the screen and the display that its options ask for.
 void AddPictureWords(Language& language, Session& session);
 
+/// tap, hold, drag, press, move, release, monkey, gamepad, wheel and gyro; touchable.
+void AddInputWords(Language& language);
+
+/// The conditions label and visible.
+void AddScreenWords(Language& language);
+
 }  // namespace playtest

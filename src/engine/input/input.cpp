@@ -53,7 +53,10 @@ void Input::ResetGamepad() {
     }
 }
 
-void Input::BeginFrame() {
+void Input::Run(Stage stage) {
+    if (stage != Stage::Input) {
+        return;
+    }
     m_touches.swap(m_reportedTouches);
     m_reportedTouches.clear();
     m_changes.swap(m_reportedChanges);

@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/scene/system.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ struct Touch {
 
 /// The player's input, whatever gives it. A device or a script reports to it at any time, and the game learns of it,
 /// in order, at the start of the next frame: a tap shorter than a frame is not lost.
-class Input final : public Object {
+class Input final : public System {
 public:
     static constexpr int kMouseFinger = -1;
 
@@ -73,7 +74,7 @@ public:
     void SetRotationRate(const Vec3& rate) { m_rotationRate = rate; }
 
     /// Makes what has been reported the input of this frame.
-    void BeginFrame();
+    void Run(Stage stage) override;
 
     std::span<const Touch> touches() const { return m_touches; }
     float value(Control control) const { return m_values.at(static_cast<std::size_t>(control)); }

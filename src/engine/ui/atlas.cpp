@@ -1,0 +1,125 @@
+#include "engine/ui/atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLargestSide = 2048;
+constexpr int kLargestPicture = 512;
+constexpr int kHaloVariant = Atlas::kPhases;
+
+/// The most texels that may fall on one pixel before a picture is halved; bilinear filtering drops thin lines beyond.
+constexpr float kDensest = 1.6F;
+
+GlyphBitmap Blurred(const GlyphBitmap& glyph, int radius) {
+    GlyphBitmap halo{glyph.size + 2 * radius, glyph.topLeft + glm::ivec2(-radius, radius)};
+    std::vector<float> sums(static_cast<std::size_t>(halo.size.x) * halo.size.y);
+    float total = 0;
+    for (int dy = 0; dy <= 2 * radius; ++dy) {
+        for (int dx = 0; dx <= 2 * radius; ++dx) {
+            const float weight = std::max(0.0F, radius + 0.7F - glm::distance(Vec2(dx, dy), Vec2(radius)));
+            total += weight;
+            for (int i = 0; i < std::ssize(glyph.coverage); ++i) {
+                sums[(i / glyph.size.x + dy) * halo.size.x + i % glyph.size.x + dx] += glyph.coverage[i] * weight;
+            }
+        }
+    }
+    for (const float sum : sums) {
+        halo.coverage.push_back(static_cast<std::uint8_t>(std::min(2.4F * sum / total, 255.0F)));
+    }
+    return halo;
+}
+
+/// White by the glyph's coverage, with a clear pixel all round.
+Image Whitened(const GlyphBitmap& glyph) {
+    Image image(glyph.size.x + 2, glyph.size.y + 2, {0, 0, 0, 0});
+    for (int i = 0; i < std::ssize(glyph.coverage); ++i) {
+        const std::uint8_t value = glyph.coverage[i];
+        image.At(i % glyph.size.x + 1, i / glyph.size.x + 1) = {value, value, value, value};
+    }
+    return image;
+}
+
+}  // namespace
+
+void Atlas::Reset() {
+    m_side = std::min(m_side * 2, kLargestSide);
+    Image blank(m_side, m_side, {0, 0, 0, 0});
+    if (m_texture) {
+        m_texture->Edit() = std::move(blank);
+    } else {
+        m_texture = Texture::Create(std::move(blank), {.limited = false, .mipmaps = false, .holdsData = true});
+    }
+    m_glyphs.clear();
+    m_pictures.clear();
+    m_cursor = {};
+    m_shelfHeight = 0;
+    m_overflowed = false;
+    m_white = Add(Image(1, 1));
+}
+
+Atlas::Patch Atlas::PictureAt(Texture& picture, const Vec2& pixels) {
+    int level = 0;
+    Vec2 size(picture.width(), picture.height());
+    for (; size.x > kDensest * pixels.x && size.y > kDensest * pixels.y && std::min(size.x, size.y) > 4; size /= 2) {
+        ++level;
+    }
+    if (size.x * size.y > kLargestPicture * kLargestPicture / 4.0F || std::max(size.x, size.y) > kLargestPicture) {
+        return {picture};
+    }
+    const auto [entry, isNew] = m_pictures.try_emplace(std::uint64_t(picture.instanceId()) << 8U | level);
+    if (isNew) {
+        Image image = picture.image().Premultiplied();
+        for (int i = 0; i < level; ++i) {
+            image = image.Halved();
+        }
+        entry->second = Add(image);
+    }
+    return entry->second;
+}
+
+const Atlas::Glyph& Atlas::Face(const Font& font, char32_t character, int pixelsPerEm, int phase) {
+    return FindGlyph(font, character, pixelsPerEm, phase);
+}
+
+const Atlas::Glyph& Atlas::Halo(const Font& font, char32_t character, int pixelsPerEm) {
+    return FindGlyph(font, character, pixelsPerEm, kHaloVariant);
+}
+
+const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t character, int pixelsPerEm, int variant) {
+    const auto [entry, isNew] =
+        m_glyphs.try_emplace(std::uint64_t{character} << 32U | pixelsPerEm << 8U | font.index() << 4U | variant);
+    if (isNew) {
+        const GlyphBitmap bitmap = variant == kHaloVariant
+                                       ? Blurred(font.Render(character, pixelsPerEm, 0), 2 + pixelsPerEm / 32)
+                                       : font.Render(character, pixelsPerEm, static_cast<float>(variant) / kPhases);
+        const Vec2 bottomLeft(bitmap.topLeft.x, bitmap.topLeft.y - bitmap.size.y);
+        entry->second = {Add(Whitened(bitmap)), bottomLeft - 1.0F, bitmap.size + 2};
+    }
+    return entry->second;
+}
+
+Atlas::Patch Atlas::Add(const Image& image) {
+    const glm::ivec2 size(image.width(), image.height());
+    const glm::ivec2 room = size + 2;
+    if (m_cursor.x + room.x > m_side) {
+        m_cursor = {0, m_cursor.y + m_shelfHeight};
+        m_shelfHeight = 0;
+    }
+    if (m_cursor.y + room.y > m_side) {
+        m_overflowed = true;
+        return {m_texture, Vec2(1), Vec2(1)};
+    }
+    Image& pixels = m_texture->Edit();
+    for (int y = 0; y < room.y; ++y) {
+        for (int x = 0; x < room.x; ++x) {
+            const glm::ivec2 from = glm::clamp(glm::ivec2(x, y) - 1, glm::ivec2(0), size - 1);
+            pixels.At(m_cursor.x + x, m_cursor.y + y) = image.At(from.x, from.y);
+        }
+    }
+    const Vec2 corner = m_cursor + 1;
+    m_cursor.x += room.x;
+    m_shelfHeight = std::max(m_shelfHeight, room.y);
+    return {m_texture, corner / Vec2(m_side), (corner + Vec2(size)) / Vec2(m_side)};
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/texture.h"
+#include "engine/ui/font.h"
+
+namespace engine {
+
+/// One texture that holds the interface's glyphs and pictures at the sizes they are shown in, so that a whole screen
+/// is one draw call and needs only the cheapest filtering.
+class Atlas {
+public:
+    /// Where something lies in a texture.
+    struct Patch {
+        Ref<Texture> texture;
+        Vec2 topLeft;
+        Vec2 bottomRight{1, 1};
+
+        /// The texture coordinates of a point of the patch, which is given in 0..1 with y up.
+        Vec2 At(const Vec2& point) const { return glm::mix(topLeft, bottomRight, Vec2(point.x, 1 - point.y)); }
+    };
+
+    struct Glyph {
+        Patch patch;
+        Vec2 offset;  ///< From the pen to the bottom left corner, in pixels.
+        Vec2 size;
+    };
+
+    /// Glyphs are kept for this many pen positions within a pixel, which keeps small text evenly spaced.
+    static constexpr int kPhases = 3;
+
+    Atlas() { Reset(); }
+
+    const Patch& white() const { return m_white; }
+
+    /// `picture`, reduced for being shown about `pixels` large. One that is too large stays in its own texture.
+    Patch PictureAt(Texture& picture, const Vec2& pixels);
+
+    const Glyph& Face(const Font& font, char32_t character, int pixelsPerEm, int phase);
+
+    /// A blurred, wider copy of the glyph, to lay under it.
+    const Glyph& Halo(const Font& font, char32_t character, int pixelsPerEm);
+
+    /// Whether something did not fit. What was asked for since is blank, and should be asked for again after Reset.
+    bool overflowed() const { return m_overflowed; }
+
+    /// Empties it, and makes it larger if it may still grow.
+    void Reset();
+
+private:
+    const Glyph& FindGlyph(const Font& font, char32_t character, int pixelsPerEm, int variant);
+
+    /// Copies in premultiplied pixels, with their edges repeated around them.
+    Patch Add(const Image& image);
+
+    Ref<Texture> m_texture;
+    int m_side = 512;
+    glm::ivec2 m_cursor;
+    int m_shelfHeight = 0;
+    bool m_overflowed = false;
+    Patch m_white;
+    std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+    std::unordered_map<std::uint64_t, Patch> m_pictures;
+};
+
+}  // namespace engine

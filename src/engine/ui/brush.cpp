@@ -1,0 +1,79 @@
+#include "engine/ui/brush.h"
+
+namespace engine {
+namespace {
+
+/// Round from the bottom left.
+const std::array<Vec2, 4> kCorners{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+
+}  // namespace
+
+Brush::Brush(TriangleBatch& batch, Atlas& atlas, const Placement& placement, const Color& color)
+    : m_batch(batch),
+      m_atlas(atlas),
+      m_placement(placement),
+      m_color(color),
+      m_packed(Pack(color)),
+      m_origin(placement.ToScreen({})),
+      m_pixelsPerUnit(Vec2(glm::length(Vec2(placement.toScreen[0]) - m_origin * placement.toScreen[0].w),
+                           glm::length(Vec2(placement.toScreen[1]) - m_origin * placement.toScreen[1].w)) /
+                      placement.toScreen[3].w) {}
+
+bool Brush::isUpright() const {
+    const Mat4& m = m_placement.toScreen;
+    return m[0].x > 0 && m[1].y > 0 && std::abs(m[0].y) + std::abs(m[1].x) < 1e-4F * m[0].x;
+}
+
+Vec2 Brush::Snapped(const Vec2& point) const {
+    return isUpright() ? (glm::round(m_origin + point * m_pixelsPerUnit) - m_origin) / m_pixelsPerUnit : point;
+}
+
+void Brush::Quad(const Atlas::Patch& patch, const Rect& area, const Rect& source) {
+    if (area.width() <= 0 || area.height() <= 0) {
+        return;
+    }
+    const auto corner = [&](int i) {
+        return Vertex(patch,
+                      {glm::mix(area.min, area.max, kCorners[i]), glm::mix(source.min, source.max, kCorners[i])});
+    };
+    Use(patch);
+    m_batch.AddQuad(corner(0), corner(1), corner(2), corner(3));
+}
+
+void Brush::Triangle(const Atlas::Patch& patch, const Corner& a, const Corner& b, const Corner& c) {
+    Use(patch);
+    m_batch.AddTriangle(Vertex(patch, a), Vertex(patch, b), Vertex(patch, c));
+}
+
+void Brush::Fill(const Rect& area) {
+    const Atlas::Patch& white = m_atlas.white();
+    const Vec2 pixel = 1.0F / m_pixelsPerUnit;
+    if (area.width() <= 0 || area.height() <= 0) {
+        return;
+    }
+    if (isUpright()) {
+        Quad(white, {area.min, glm::max(area.max, area.min + pixel)});
+        return;
+    }
+    const auto corner = [&](int i, float outwards) {
+        const Vec2 half = glm::max(area.size() / 2.0F + pixel * outwards, 0.0F);
+        BatchVertex vertex = Vertex(white, {area.center() + glm::mix(-half, half, kCorners[i % 4]), {}});
+        vertex.color.a = outwards > 0 ? 0 : vertex.color.a;
+        return vertex;
+    };
+    Use(white);
+    m_batch.AddQuad(corner(0, -0.5F), corner(1, -0.5F), corner(2, -0.5F), corner(3, -0.5F));
+    for (int i = 0; i < 4; ++i) {
+        m_batch.AddQuad(corner(i, -0.5F), corner(i, 0.5F), corner(i + 1, 0.5F), corner(i + 1, -0.5F));
+    }
+}
+
+void Brush::Use(const Atlas::Patch& patch) {
+    m_batch.SetStyle({.texture = patch.texture, .clip = m_placement.clip});
+}
+
+BatchVertex Brush::Vertex(const Atlas::Patch& patch, const Corner& corner) const {
+    return {Vec3(m_placement.ToScreen(corner.point), 0), patch.At(corner.source), m_packed};
+}
+
+}  // namespace engine

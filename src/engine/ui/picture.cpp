@@ -1,0 +1,73 @@
+#include "engine/ui/picture.h"
+
+#include "engine/ui/brush.h"
+
+namespace engine {
+namespace {
+
+Rect WithAspect(const Rect& area, const Vec2& shape) {
+    const Vec2 room = area.size() / shape;
+    const Vec2 half = shape * std::min(room.x, room.y) / 2.0F;
+    return {area.center() - half, area.center() + half};
+}
+
+void DrawSliced(Brush& brush, Texture& texture, const Rect& area, float slice) {
+    const Vec2 corner(std::min({slice, area.width() / 2, area.height() / 2}));
+    const Atlas::Patch patch = brush.atlas().PictureAt(texture, Vec2(2 * slice) * brush.pixelsPerUnit());
+    const Vec2 min = brush.Snapped(area.min);
+    const Vec2 max = brush.Snapped(area.max);
+    const Vec2 middle = (min + max) / 2.0F;
+    const std::array points{min, glm::min(min + corner, middle), glm::max(max - corner, middle), max};
+    constexpr std::array kSources{0.0F, 0.5F, 0.5F, 1.0F};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            brush.Quad(patch, {{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}},
+                       {{kSources[x], kSources[y]}, {kSources[x + 1], kSources[y + 1]}});
+        }
+    }
+}
+
+/// A fan from the top through `turns` of a circle, with a triangle to each eighth so that it keeps to the rectangle.
+void DrawSector(Brush& brush, const Atlas::Patch& patch, const Rect& area, float turns) {
+    const auto corner = [&](const Vec2& source) { return Brush::Corner{glm::mix(area.min, area.max, source), source}; };
+    const auto rim = [&](int eighth) {
+        const float angle = std::copysign(std::min(eighth / 8.0F, std::abs(turns)), turns) * 2 * kPi;
+        const Vec2 direction(std::sin(angle), std::cos(angle));
+        return corner(0.5F + 0.5F * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+    };
+    for (int eighth = 0; eighth < std::abs(turns) * 8; ++eighth) {
+        brush.Triangle(patch, corner(Vec2(0.5F)), rim(eighth), rim(eighth + 1));
+    }
+}
+
+}  // namespace
+
+void Picture::Describe(TypeBuilder<Picture>& type) {
+    type.Base<Graphic>()
+        .Field("texture", &Picture::texture)
+        .Field("slice", &Picture::slice)
+        .Field("keepAspect", &Picture::keepAspect)
+        .Field("fillMode", &Picture::fillMode)
+        .Property("fill", &Picture::fill, &Picture::SetFill);
+}
+
+void Picture::Draw(Brush& brush) const {
+    const Rect& rect = brush.placement().rect;
+    const Rect area = keepAspect && texture ? WithAspect(rect, Vec2(texture->width(), texture->height())) : rect;
+    const Vec2 shown(fillMode == FillMode::Horizontal ? m_fill : 1, fillMode == FillMode::Vertical ? m_fill : 1);
+    const Rect filled{area.min, area.min + area.size() * shown};
+    const auto patch = [&] {
+        return texture ? brush.atlas().PictureAt(*texture, area.size() * brush.pixelsPerUnit()) : brush.atlas().white();
+    };
+    if (fillMode >= FillMode::Clockwise && m_fill < 1) {
+        DrawSector(brush, patch(), area, fillMode == FillMode::Clockwise ? m_fill : -m_fill);
+    } else if (!texture) {
+        brush.Fill(filled);
+    } else if (slice > 0) {
+        DrawSliced(brush, *texture, filled, slice);
+    } else {
+        brush.Quad(patch(), filled, {Vec2(0), shown});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/ui/ui_system.h"
+#include "ui_test.h"
+
+namespace engine {
+namespace {
+
+class DrawingTest : public UiTest {
+protected:
+    const TriangleBatch& Draw() {
+        m_batch.Clear();
+        Service<UiSystem>().DrawOverlay(m_batch);
+        return m_batch;
+    }
+
+    /// The area of the triangles, and the box around them.
+    std::pair<float, Rect> DrawAndMeasure() {
+        const TriangleBatch& batch = Draw();
+        float area = 0;
+        Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+        const auto at = [&](std::size_t i) { return batch.vertices()[batch.indices()[i]].position; };
+        for (std::size_t i = 0; i < batch.indices().size(); ++i) {
+            area += i % 3 == 0 ? glm::length(glm::cross(at(i + 1) - at(i), at(i + 2) - at(i))) / 2 : 0;
+            box = {glm::min(box.min, Vec2(at(i))), glm::max(box.max, Vec2(at(i)))};
+        }
+        return {area, box};
+    }
+
+private:
+    TriangleBatch m_batch;
+};
+
+TEST_F(DrawingTest, AFillCoversItsShareFromItsOwnSide) {
+    PlaceOnCanvas("[{name: Gauge, components: [RectTransform: {pin: 0, size: 100}, Picture: {texture: disc}]}]");
+    using enum Picture::FillMode;
+    for (const auto& [mode, fill, right, bottom, left, top] :
+         {std::tuple(Clockwise, 0.25F, 100, 50, 50, 100), std::tuple(Anticlockwise, 0.375F, 50, 0, 0, 100),
+          std::tuple(Horizontal, 0.3F, 30, 0, 0, 100), std::tuple(Vertical, 0.6F, 100, 0, 0, 60)}) {
+        Get<Picture>("Gauge").fillMode = mode;
+        Get<Picture>("Gauge").SetFill(fill);
+        const auto [area, box] = DrawAndMeasure();
+        EXPECT_NEAR(area, fill * 10000, 1);
+        EXPECT_THAT(box, Spans(left, bottom, right, top));
+    }
+}
+
+TEST_F(DrawingTest, TextKeepsToItsSideAndShrinksToFit) {
+    PlaceOnCanvas(R"([{name: Label, components: [RectTransform: {pin: 0, position: 300, size: 100},
+                                                 Text: {text: HHHHHHHHHH, size: 40, align: right}]}])");
+    Rect box = DrawAndMeasure().second;
+    EXPECT_NEAR(box.max.x, 400, 5);
+    EXPECT_NEAR(box.center().y, 350, 1.5);
+    EXPECT_LT(box.min.x, 200);
+
+    Get<Text>("Label").overflow = Text::Overflow::Shrink;
+    EXPECT_NEAR(DrawAndMeasure().second.min.x, 300, 2);
+}
+
+TEST_F(DrawingTest, PicturesAndTextShareOneDrawCallAndFadeWithTheirGroups) {
+    PlaceOnCanvas(R"([{name: Outer, components: [Group: {alpha: 0.5}], children: [
+        {name: Gear, template: ui-icon-button},
+        {name: Label, components: [Group: {alpha: 0.5}, Text: {text: Last, outline: 1, opacity: 0.5}]}]}])");
+    EXPECT_EQ(Draw().runs().size(), 1U);
+    EXPECT_NEAR(Draw().vertices().back().color.a, 32, 1);
+    Get<Group>("Outer").alpha = 0;
+    EXPECT_TRUE(Draw().empty());
+}
+
+TEST_F(DrawingTest, AFullAtlasStartsAfreshWithoutLosingAGlyph) {
+    PlaceOnCanvas("[{name: Label, components: [Text: {text: ABCDEFGHIJKLMNOPQRSTUVWXYZ}]}]");
+    for (float size = 150; size < 200; size += 2) {
+        Get<Text>("Label").size = size;
+        const std::span<const BatchVertex> vertices = Draw().vertices();
+        ASSERT_EQ(vertices.size(), 26U * 4);
+        EXPECT_NE(vertices.back().uv, vertices[vertices.size() - 2].uv) << size;
+    }
+}
+
+TEST_F(DrawingTest, WindowsAndScalesOfNoSizeBreakNothing) {
+    PlaceOnCanvas(
+        R"([{name: Flat, template: ui-dropdown, scale: [1, 0, 1], components: [Dropdown: {options: [gallery-day]}]},
+                      {name: Choice, template: ui-dropdown, components: [Dropdown: {options: [gallery-day]}]}])");
+    for (const auto& [width, height] : {std::pair(0, 0), std::pair(4000, 2), std::pair(1280, 720)}) {
+        Screen::SetSize(width, height);
+        Tap({0, 0});
+        for (const BatchVertex& vertex : Draw().vertices()) {
+            ASSERT_TRUE(IsFinite(vertex.position));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include <random>
+
+#include "engine/content/plain_values.h"
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_system.h"
+#include "playtest/script.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+/// A place on the screen, in pixels, found when its step runs.
+using Spot = std::function<Vec2()>;
+
+/// The finger of whole gestures, clear of those that a script presses and releases itself.
+constexpr int kGestureFinger = 100;
+constexpr double kTapSeconds = 0.03;
+
+/// Whether a finger on `hit` counts as being on `node`.
+bool Reaches(const Ref<Node>& hit, Node& node) {
+    if (!hit || hit->IsWithin(node)) {
+        return static_cast<bool>(hit);
+    }
+    // A label or an icon is touched through the control that it is part of.
+    return node.IsWithin(*hit) && (PointerRouter::PressTarget(hit) == PointerRouter::PressTarget(node)) &&
+           (PointerRouter::PressTarget(hit) || PointerRouter::DragTarget(hit));
+}
+
+Placement PlacementNamed(const std::string& path) {
+    const Ref<Node> node = FindActiveNode(path);
+    const std::optional<Placement> placement = node ? PlacementOf(*node) : std::nullopt;
+    if (!placement) {
+        throw Failure(fmt::format("\"{}\" is not active on a canvas", path));
+    }
+    return *placement;
+}
+
+/// The centre of the node, or where something covers that, another point at which a finger gets to it.
+Vec2 TouchPointOf(const std::string& path) {
+    const Placement placement = PlacementNamed(path);
+    const Ref<Node> node = FindActiveNode(path);
+    auto& ui = Service<UiSystem>();
+    for (const float y : {0.5F, 0.25F, 0.75F}) {
+        for (const float x : {0.5F, 0.25F, 0.75F}) {
+            const Vec2 point = placement.ToScreen(glm::mix(placement.rect.min, placement.rect.max, Vec2(x, y)));
+            if (Rect{{}, Screen::size()}.Contains(point) && Reaches(ui.Raycast(point), *node)) {
+                return point;
+            }
+        }
+    }
+    const Vec2 centre = placement.ToScreen(placement.rect.center());
+    const Ref<Node> hit = ui.Raycast(centre);
+    throw Failure(fmt::format("a finger cannot reach \"{}\" at pixel {:.0f}, {:.0f}: it touches {}", path, centre.x,
+                              centre.y, hit ? fmt::format("\"{}\"", hit->name()) : "nothing"));
+}
+
+/// A node's name, or [x, y] in 0..1 of the screen from the bottom left.
+Spot ReadSpot(const Value& value) {
+    if (value.isList()) {
+        return [share = Read<Vec2>(value)] { return share * Screen::size(); };
+    }
+    return [path = value.AsText()] { return TouchPointOf(path); };
+}
+
+/// A finger's way takes at least a frame.
+void Slide(Session& session, int finger, const Vec2& from, const Vec2& to, double seconds) {
+    const long frames = std::max(1L, std::lround(seconds / session.frameSeconds()));
+    for (long frame = 1; frame <= frames; ++frame) {
+        Service<Input>().Move(finger, Lerp(from, to, static_cast<float>(frame) / frames));
+        session.RunFrame();
+    }
+}
+
+void Stroke(Session& session, const Vec2& from, const Vec2& to, double seconds, double rest = 0) {
+    Service<Input>().Press(kGestureFinger, from);
+    Slide(session, kGestureFinger, from, to, seconds);
+    session.RunSeconds(rest);
+    Service<Input>().Release(kGestureFinger, to);
+    session.RunFrame();
+}
+
+/// Where a finger that is at `from` goes: `to` a spot, or `by` a share of the screen.
+std::function<Vec2(const Vec2& from)> ReadGoal(const Value& map) {
+    if (const Value* by = map.Find("by")) {
+        return [share = Read<Vec2>(*by)](const Vec2& from) { return from + share * Screen::size(); };
+    }
+    const Value& to = map["to"];
+    if (to.isList()) {
+        return [spot = ReadSpot(to)](const Vec2& /*from*/) { return spot(); };
+    }
+    // The finger is already down, so what it moves to need not be touchable.
+    return [path = to.AsText()](const Vec2& /*from*/) { return PlacementNamed(path).ScreenBounds().center(); };
+}
+
+Action Hold(Spot spot, double seconds) {
+    return [=](Session& session) {
+        const Vec2 point = spot();
+        Stroke(session, point, point, seconds);
+    };
+}
+
+Action Drag(const Value& map) {
+    map.AllowKeys({"from", "to", "by", "seconds", "rest"});
+    return [spot = ReadSpot(map["from"]), goal = ReadGoal(map), seconds = Read(map, "seconds", 0.3),
+            rest = Read(map, "rest", 0.0)](Session& session) {
+        const Vec2 from = spot();
+        Stroke(session, from, goal(from), seconds, rest);
+    };
+}
+
+/// Random taps, holds and drags. It has a generator of its own, so the game's chance stays as the seed made it.
+Action Monkey(const Value& map) {
+    map.AllowKeys({"seconds", "seed"});
+    return [seconds = map["seconds"].AsNumber(), seed = Read(map, "seed", 0)](Session& session) {
+        std::mt19937_64 generator(session.options().seed * 1000 + seed);
+        const auto chance = [&] { return static_cast<float>(generator() % 10000) / 10000; };
+        const auto anywhere = [&] { return Vec2{chance(), chance()} * Screen::size(); };
+        for (const double end = Clock::PreciseNow() + seconds; Clock::PreciseNow() < end;) {
+            // Buttons are small, so it looks about for one.
+            Vec2 from = anywhere();
+            for (int tries = 0; tries < 30 && !PointerRouter::PressTarget(Service<UiSystem>().Raycast(from)); ++tries) {
+                from = anywhere();
+            }
+            const float kind = chance();
+            const Vec2 to = kind < 0.3F ? anywhere() : from;
+            Stroke(session, from, to, kind < 0.45F ? chance() : kTapSeconds);
+            session.RunSeconds(chance() * 0.2);
+        }
+    };
+}
+
+/// `press`, `move` and `release`, which keep a finger down while other steps run.
+void AddFingerVerbs(Language& language) {
+    const auto fingers = std::make_shared<std::map<int, Vec2>>();
+    const auto positionOf = [fingers](int finger) -> Vec2& {
+        if (!fingers->contains(finger)) {
+            throw Failure(fmt::format("finger {} is not down", finger));
+        }
+        return fingers->at(finger);
+    };
+    language.AddVerb("press", [=](const Value& map) {
+        map.AllowKeys({"on", "finger"});
+        return [=, spot = ReadSpot(map["on"]), finger = Read(map, "finger", 0)](Session& session) {
+            Service<Input>().Press(finger, (*fingers)[finger] = spot());
+            session.RunFrame();
+        };
+    });
+    language.AddVerb("move", [=](const Value& map) {
+        map.AllowKeys({"to", "by", "seconds", "finger"});
+        return [=, goal = ReadGoal(map), seconds = Read(map, "seconds", 0.0),
+                finger = Read(map, "finger", 0)](Session& session) {
+            const Vec2 from = positionOf(finger);
+            positionOf(finger) = goal(from);
+            Slide(session, finger, from, positionOf(finger), seconds);
+        };
+    });
+    language.AddVerb("release", [=](const Value& map) {
+        map.AllowKeys({"finger"});
+        return [=, finger = Read(map, "finger", 0)](Session& session) {
+            Service<Input>().Release(finger, positionOf(finger));
+            fingers->erase(finger);
+            session.RunFrame();
+        };
+    });
+}
+
+/// `{leftStick/y: 1, leftStickPress: 0}`: each control stays so until it is set again.
+Action Gamepad(const Value& map) {
+    std::vector<std::pair<Control, float>> readings;
+    for (const auto& [name, reading] : map.entries()) {
+        const std::optional<Control> control = FindControl("<Gamepad>/" + name);
+        if (!control) {
+            reading.Fail("a gamepad has no \"{}\"", name);
+        }
+        readings.emplace_back(*control, reading.AsFloat());
+    }
+    return [readings](Session& session) {
+        for (const auto& [control, reading] : readings) {
+            Service<Input>().SetControl(control, reading);
+        }
+        session.RunFrame();
+    };
+}
+
+Action Wheel(const Value& map) {
+    map.AllowKeys({"notches", "on"});
+    const Value* on = map.Find("on");
+    const Spot spot = on != nullptr ? ReadSpot(*on) : [] { return Screen::size() / 2.0F; };
+    return [spot, notches = map["notches"].AsFloat()](Session& session) {
+        Service<Input>().Scroll(notches, spot());
+        session.RunFrame();
+    };
+}
+
+}  // namespace
+
+void AddInputWords(Language& language) {
+    language.AddVerb("tap", [](const Value& value) { return Hold(ReadSpot(value), kTapSeconds); });
+    language.AddVerb("hold", [](const Value& map) {
+        map.AllowKeys({"on", "seconds"});
+        return Hold(ReadSpot(map["on"]), map["seconds"].AsNumber());
+    });
+    language.AddVerb("drag", Drag);
+    language.AddVerb("monkey", Monkey);
+    language.AddVerb("gamepad", Gamepad);
+    language.AddVerb("wheel", Wheel);
+    language.AddVerb("gyro", [](const Value& value) {
+        return [rate = Read<Vec3>(value)](Session& /*session*/) { Service<Input>().SetRotationRate(rate); };
+    });
+    AddFingerVerbs(language);
+    language.AddCondition("touchable", [](const Value& map) {
+        map.AllowKeys({"touchable", "within"});
+        return [path = map["touchable"].AsText()](Session& /*session*/) -> std::optional<std::string> {
+            try {
+                TouchPointOf(path);
+                return std::nullopt;
+            } catch (const Failure& failure) {
+                return failure.what();
+            }
+        };
+    });
+}
+
+}  // namespace playtest
