@@ -81,7 +81,7 @@ TEST_F(DrawingTest, WindowsAndScalesOfNoSizeBreakNothing) {
                       {name: Choice, template: ui-dropdown, components: [Dropdown: {options: [gallery-day]}]}])");
     for (const auto& [width, height] : {std::pair(0, 0), std::pair(4000, 2), std::pair(1280, 720)}) {
         Screen::SetSize(width, height);
-        Tap({0, 0});
+        Tap(Vec2());
         for (const BatchVertex& vertex : Draw().vertices()) {
             ASSERT_TRUE(IsFinite(vertex.position));
         }
