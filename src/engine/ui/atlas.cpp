@@ -8,7 +8,7 @@ constexpr int kLargestPicture = 512;
 constexpr int kHaloVariant = Atlas::kPhases;
 
 /// The most texels that may fall on one pixel before a picture is halved; bilinear filtering drops thin lines beyond.
-constexpr float kDensest = 1.6F;
+constexpr float kDensest = 1.9F;
 
 GlyphBitmap Blurred(const GlyphBitmap& glyph, int radius) {
     GlyphBitmap halo{glyph.size + 2 * radius, glyph.topLeft + glm::ivec2(-radius, radius)};
@@ -24,7 +24,7 @@ GlyphBitmap Blurred(const GlyphBitmap& glyph, int radius) {
         }
     }
     for (const float sum : sums) {
-        halo.coverage.push_back(static_cast<std::uint8_t>(std::min(2.4F * sum / total, 255.0F)));
+        halo.coverage.push_back(static_cast<std::uint8_t>(std::min(2.2F * sum / total, 255.0F)));
     }
     return halo;
 }
@@ -90,7 +90,7 @@ const Atlas::Glyph& Atlas::FindGlyph(const Font& font, char32_t character, int p
         m_glyphs.try_emplace(std::uint64_t{character} << 32U | pixelsPerEm << 8U | font.index() << 4U | variant);
     if (isNew) {
         const GlyphBitmap bitmap = variant == kHaloVariant
-                                       ? Blurred(font.Render(character, pixelsPerEm, 0), 2 + pixelsPerEm / 32)
+                                       ? Blurred(font.Render(character, pixelsPerEm, 0), 2 + pixelsPerEm / 22)
                                        : font.Render(character, pixelsPerEm, static_cast<float>(variant) / kPhases);
         const Vec2 bottomLeft(bitmap.topLeft.x, bitmap.topLeft.y - bitmap.size.y);
         entry->second = {Add(Whitened(bitmap)), bottomLeft - 1.0F, bitmap.size + 2};

@@ -19,8 +19,12 @@ void DrawSliced(Brush& brush, Texture& texture, const Rect& area, float slice) {
     const Vec2 middle = (min + max) / 2.0F;
     const std::array points{min, glm::min(min + corner, middle), glm::max(max - corner, middle), max};
     constexpr std::array kSources{0.0F, 0.5F, 0.5F, 1.0F};
+    const bool isHollow = texture.image().At(texture.width() / 2, texture.height() / 2).a == 0;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
+            if (isHollow && x == 1 && y == 1) {
+                continue;
+            }
             brush.Quad(patch, {{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}},
                        {{kSources[x], kSources[y]}, {kSources[x + 1], kSources[y + 1]}});
         }

@@ -28,7 +28,11 @@ Rect Placement::ScreenBounds() const {
 bool Placement::IsInView(float margin) const {
     const Rect bounds = ScreenBounds();
     const Rect window = clip.value_or(Rect{{}, Screen::size()});
-    return FromScreen(bounds.center()) && glm::all(glm::lessThan(bounds.min, window.max + margin)) &&
+    // The depth of the nearest corner: what reaches behind the camera has no place on the screen.
+    const Vec2 slope(toScreen[0].w, toScreen[1].w);
+    const Vec2 nearest = glm::min(slope * rect.min, slope * rect.max);
+    return toScreen[3].w + nearest.x + nearest.y > 0 && FromScreen(bounds.center()) &&
+           glm::all(glm::lessThan(bounds.min, window.max + margin)) &&
            glm::all(glm::greaterThan(bounds.max, window.min - margin));
 }
 

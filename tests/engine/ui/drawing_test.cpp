@@ -43,6 +43,14 @@ TEST_F(DrawingTest, AFillCoversItsShareFromItsOwnSide) {
     }
 }
 
+TEST_F(DrawingTest, ASlicedFrameLeavesOutItsClearMiddle) {
+    PlaceOnCanvas(
+        "[{name: Frame, components: [RectTransform: {size: 100}, Picture: {texture: panel-round, slice: 10}]}]");
+    EXPECT_NEAR(DrawAndMeasure().first, 100 * 100, 1);
+    Get<Picture>("Frame").texture = Load<Texture>("panel-round-line");
+    EXPECT_NEAR(DrawAndMeasure().first, 100 * 100 - 80 * 80, 1);
+}
+
 TEST_F(DrawingTest, TextKeepsToItsSideAndShrinksToFit) {
     PlaceOnCanvas(R"([{name: Label, components: [RectTransform: {pin: 0, position: 300, size: 100},
                                                  Text: {text: HHHHHHHHHH, size: 40, align: right}]}])");

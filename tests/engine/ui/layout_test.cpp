@@ -36,6 +36,9 @@ TEST_F(LayoutTest, ACanvasInTheWorldIsWhereTheCameraSeesIt) {
     EXPECT_THAT(BoundsOf("Sign"), Spans(460, 270, 820, 450));
     Tap({470, 280});
     Tap({450, 280});
+    NodeNamed("Sign").SetPose({5000, 1, 2}, Euler({0, 60, 0}));
+    EXPECT_FALSE(PlacementOf(NodeNamed("Sign"))->IsInView(0)) << "it reaches behind the camera";
+    NodeNamed("Sign").SetPose({5000, 0, 10}, {});
     NodeNamed("Eye").SetRotation(Euler({0, 180, 0}));
     Tap({640, 360});
     EXPECT_EQ(clicks.count(), 1);
@@ -75,6 +78,13 @@ std::string LinesOf(std::string_view text, float charactersWide) {
         lines += glyph.character < 128 ? static_cast<char>(glyph.character) : '*';
     }
     return lines;
+}
+
+TEST(TextLayoutTest, DigitsAreEquallyWideSoThatReadoutsStandStill) {
+    const Font& font = Font::Get(true, false);
+    for (const char digit : std::string_view("123456789")) {
+        EXPECT_EQ(font.Advance(digit), font.Advance('0')) << digit;
+    }
 }
 
 TEST(TextLayoutTest, BreaksAtSpacesCutsLongWordsAndSurvivesBadBytes) {
