@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/net/install.h"
 #include "engine/render/install.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/application.h"
 #include "engine/ui/ui.h"
 
@@ -35,7 +36,7 @@ Engine::Engine(const EngineOptions& options) {
 
     InstallNetwork(m_world, m_catalog);
 
-    // Physics
+    InstallPhysics(m_world, m_catalog);
 
     // Animation and particles
 

@@ -11,13 +11,20 @@ using Shelf = ContentIndex::Shelf;
 constexpr std::string_view kProjectFile = "project";
 
 Content::Project ReadProject(const Value& document) {
-    document.AllowKeys({"firstScene", "layers", "keys"});
+    document.AllowKeys({"firstScene", "layers", "keys", "collisions"});
     Content::Project project{document["firstScene"].AsText()};
     Resolver resolver;
     Codec<decltype(project.layers)>::Read(document["layers"], project.layers, resolver);
     Codec<decltype(project.keys)>::Read(document["keys"], project.keys, resolver);
     if (project.layers.size() > 32) {
         document["layers"].Fail("there can be at most 32 layers");
+    }
+    Codec<decltype(project.collisions)>::Read(document["collisions"], project.collisions, resolver);
+    const auto isLayer = [&](const std::string& name) { return std::ranges::count(project.layers, name) > 0; };
+    for (const auto& [layer, partners] : project.collisions) {
+        if (!isLayer(layer) || !std::ranges::all_of(partners, isLayer)) {
+            document["collisions"].Fail("the collisions of \"{}\" name a layer that does not exist", layer);
+        }
     }
     return project;
 }

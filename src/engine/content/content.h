@@ -23,6 +23,9 @@ public:
 
         /// The asset store's keys that do not simply name one file.
         std::map<std::string, std::vector<std::string>, std::less<>> keys;
+
+        /// For a layer, the layers that it collides with. Each pair holds both ways.
+        std::map<std::string, std::vector<std::string>, std::less<>> collisions;
     };
 
     Content(const Catalog& catalog, const std::filesystem::path& folder);

@@ -9,7 +9,7 @@ namespace engine {
 class Rigidbody;
 class Shape;
 
-/// A volume on its node's layer, there while it is enabled. Its measures and its node's scale are read when it is
+/// A volume on its node's layer, there while it is enabled. Its measures, layer and scale are read when it is
 /// enabled. What a solid one does depends on where it sits:
 /// - the first on the node of a Rigidbody is what that body bumps into things with;
 /// - any other at or below a Rigidbody rides along: casts and triggers find it, but it pushes nothing;
