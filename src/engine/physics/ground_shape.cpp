@@ -44,7 +44,10 @@ std::array<Triangle, 2> TrianglesOf(const HeightMap& map, const glm::ivec2& cell
 /// Hands Bullet the triangles near a body, whichever repetition of the map that is over.
 class EndlessTriangles final : public btConcaveShape {
 public:
-    explicit EndlessTriangles(const Ref<HeightMap>& map) : m_map(map) { m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE; }
+    explicit EndlessTriangles(const Ref<HeightMap>& map) : m_map(map) {
+        // Not Bullet's "custom" type, which it takes for a distance field.
+        m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
+    }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {
         constexpr float kWidestQuery = 1e4F;
@@ -155,7 +158,8 @@ public:
             return CastHit{.point = ray.origin - kUp * sweep.radius, .normal = kUp};
         }
         const float from = aboveAll > 0 ? aboveAll / -ray.direction.y : 0;
-        const float to = std::min({sweep.distance, kLongestCast, ray.direction.y > 0 ? -aboveAll / ray.direction.y : kInfinity});
+        const float to =
+            std::min({sweep.distance, kLongestCast, ray.direction.y > 0 ? -aboveAll / ray.direction.y : kInfinity});
         if (from > to) {
             return std::nullopt;
         }
