@@ -17,7 +17,7 @@ void main() {
     vec3 ahead = position / range;
     vec3 right = normalize(vec3(ahead.z, 0.0, -ahead.x) + 1e-5);
     vec3 toLight = normalize(uToSun + vec3(0.0, 0.5, 0.0));
-    float lit = 0.3 + 0.6 * aNormal.y + 0.3 * dot(aNormal.xz, uToSun.xz) - 0.22 * dot(ahead, toLight);
+    float lit = 0.2 + 0.62 * aNormal.y + 0.3 * dot(aNormal.xz, uToSun.xz) - 0.22 * dot(ahead, toLight);
     vLight = vec4(dot(toLight, right), dot(toLight, cross(ahead, right)), lit, aNormal.y);
 
     float veil = max(Fog(range), range / (range + 40000.0));

@@ -23,14 +23,12 @@ constexpr float kMeltsFrom = 2.6F;
 void CloudLayer::Describe(TypeBuilder<CloudLayer>& type) {
     type.Field("material", &CloudLayer::material)
         .Field("period", &CloudLayer::period)
-        .Field("viewDistance", &CloudLayer::viewDistance)
-        .Field("ground", &CloudLayer::ground)
-        .Field("sun", &CloudLayer::sun);
+        .Field("viewDistance", &CloudLayer::viewDistance);
 }
 
 void CloudLayer::CheckContent() {
-    if (!material || !(period > 0) || (ground && !sun)) {
-        Fail("a cloud layer needs a material, a period above 0, and a sun if it is to shade the ground");
+    if (!material || !(period > 0)) {
+        Fail("a cloud layer needs a material and a period above 0");
     }
 }
 
@@ -41,16 +39,10 @@ void CloudLayer::OnStarted() {
         }
     }
     m_mesh = Mesh::Create({});
-    if (ground) {
-        m_shadows = Texture::Create(PaintShadows(), {.limited = false, .mipmaps = false});
-        ground->SetTexture("uCloudShade", m_shadows);
-        ground->SetFloat("uCloudPeriod", period);
-    }
 }
 
 void CloudLayer::OnDestroyed() {
     Destroy(m_mesh);
-    Destroy(m_shadows);
 }
 
 Bounds CloudLayer::worldBounds() const {
@@ -72,30 +64,6 @@ CloudLayer::Cloud CloudLayer::Heap(const Bounds& bounds) {
         cloud.puffs.push_back({direction * reach * out + kUp * height, radius, Random::Integer(0, 4)});
     }
     return cloud;
-}
-
-Image CloudLayer::PaintShadows() const {
-    constexpr int kSide = 256;
-    Image image(kSide, kSide);
-    const Vec3 ray = sun->forward();
-    for (const Cloud& cloud : m_clouds) {
-        for (const Puff& puff : cloud.puffs) {
-            const Vec3 point = cloud.base() + puff.offset;
-            const Vec3 landing = point + ray * (point.y / std::max(-ray.y, 0.1F));
-            const Vec2 centre = Vec2(landing.x, -landing.z) * (kSide / period);
-            const float radius = puff.radius * (kSide / period) + 1;
-            const glm::ivec2 first(glm::floor(centre - radius));
-            const glm::ivec2 last(glm::ceil(centre + radius));
-            for (int y = first.y; y <= last.y; ++y) {
-                for (int x = first.x; x <= last.x; ++x) {
-                    const float light = InverseLerp(0.3F, 1, glm::distance(Vec2(x, y), centre) / radius);
-                    PackedColor& pixel = image.At(x & (kSide - 1), y & (kSide - 1));
-                    pixel = Pack(Unpack(pixel) * Color{light, light, light});
-                }
-            }
-        }
-    }
-    return image;
 }
 
 void CloudLayer::Draw(const View& view, DrawList& list) {

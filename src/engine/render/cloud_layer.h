@@ -14,10 +14,6 @@ public:
     float period = 20000;
     float viewDistance = 30000;
 
-    /// If given, this gets the clouds' shadows as its texture `uCloudShade`, which spans `uCloudPeriod` metres.
-    Ref<Material> ground;
-    Ref<Node> sun;
-
     static void Describe(TypeBuilder<CloudLayer>& type);
 
     void CheckContent() override;
@@ -50,13 +46,11 @@ private:
 
     static Cloud Heap(const Bounds& bounds);
     static void AddQuad(const SeenPuff& seen, MeshData& mesh);
-    Image PaintShadows() const;
     void Gather(const Cloud& cloud, const Vec3& shift, const View& view);
 
     std::vector<Cloud> m_clouds;
     std::vector<SeenPuff> m_seen;
     Ref<Mesh> m_mesh;
-    Ref<Texture> m_shadows;
 };
 
 }  // namespace engine

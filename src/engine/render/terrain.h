@@ -9,39 +9,28 @@
 
 namespace engine {
 
-/// Draws a height map out to the horizon, wherever the camera goes. The ground is cut into square chunks that double
-/// in size and halve in detail with distance. It lies at the world's origin, whatever its node's transform.
+/// Draws a height map out to the horizon, wherever the camera goes, in one draw call. The ground lies where its map
+/// says, wherever the node is. Its vertices have only positions: the material's shader does the rest.
 class Terrain final : public Renderer {
 public:
     Ref<HeightMap> heightMap;
     Ref<Material> material;
     float viewDistance = 50000;
 
-    /// How far the nearest chunks may stray from the height map, in metres.
-    float tolerance = 2;
+    /// How far the near ground may seem to stray from the map, as a share of the screen's height.
+    float tolerance = 0.004F;
 
     static void Describe(TypeBuilder<Terrain>& type);
 
     void CheckContent() override;
+    void OnCreated() override;
     void OnDestroyed() override;
     Bounds worldBounds() const override;
     void Draw(const View& view, DrawList& list) override;
 
 private:
-    struct Chunk {
-        int level;
-        glm::ivec2 place;  ///< Counted in chunks of that level.
-    };
-
-    void Prepare();
-    void DrawChunk(const Chunk& chunk, const View& view, DrawList& list);
-    const Ref<Mesh>& MeshOf(const Chunk& chunk);
-    int CellsAcross(int level) const;
-
-    std::optional<TerrainMesher> m_mesher;
-
-    /// By level and by place within one repetition of the map. Each is built when it is first seen.
-    std::vector<std::vector<Ref<Mesh>>> m_meshes;
+    std::optional<TerrainMesher> m_mesher;  ///< Made for the first picture: a run without any does not pay for it.
+    Ref<Mesh> m_mesh;
 };
 
 }  // namespace engine

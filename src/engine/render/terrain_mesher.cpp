@@ -1,77 +1,113 @@
 #include "engine/render/terrain_mesher.h"
 
-#include <unordered_map>
-
 namespace engine {
 
 using glm::ivec2;
 
 namespace {
 
-/// Diagonals alternate like those of the map's cells, at every scale.
-bool HasRisingDiagonal(ivec2 corner, int cells) {
-    return HeightMap::HasRisingDiagonal(corner.x / cells, corner.y / cells);
-}
+/// Haze hides errors: at this distance twice as much of one is allowed.
+constexpr float kHazeDistance = 9000;
+
+/// In halves of a long edge: all the samples that depend on its middle lie within this of it.
+constexpr float kDependentsReach = 2.42F;
+
+/// A new vertex starts on its edge and has risen to its true height once its error is this many times too large, so
+/// that nothing pops.
+constexpr float kFullyRisenAt = 1.5F;
+
+/// In cells. Smaller triangles are cheaper to draw than to test against the view.
+constexpr float kSmallestCulled = 6;
 
 }  // namespace
 
 class TerrainMesher::Builder {
 public:
-    Builder(const TerrainMesher& mesher, ivec2 corner, int cells, float tolerance, float skirtDepth)
+    Builder(const TerrainMesher& mesher, const View& view, float reach, float tolerance, MeshData& mesh)
         : m_mesher(mesher),
           m_map(*mesher.m_map),
-          m_corner(corner),
-          m_cells(cells),
-          m_tolerance(tolerance),
-          m_skirtDepth(skirtDepth) {}
+          m_view(view),
+          m_eye(view.position().x, view.position().z),
+          m_clearance(std::max(view.position().y - m_map.maxHeight() / 2, 0.0F)),
+          m_reach(reach),
+          m_errorPerMetre(tolerance * 2 * view.spread().y),
+          m_mesh(mesh) {}
 
-    /// Clockwise from above, with the right angle at `apex`.
-    void AddTriangle(ivec2 a, ivec2 b, ivec2 apex) {
-        const ivec2 middle = (a + b) / 2;
-        if (middle * 2 == a + b && m_mesher.m_errors[m_mesher.Index(m_corner + middle)] > m_tolerance) {
-            AddTriangle(apex, a, middle);
-            AddTriangle(b, apex, middle);
-            return;
+    void AddChunks() {
+        const ivec2 first(glm::floor((m_eye - m_reach) / m_map.period()));
+        const ivec2 last(glm::floor((m_eye + m_reach) / m_map.period()));
+        for (int z = first.y; z <= last.y; ++z) {
+            for (int x = first.x; x <= last.x; ++x) {
+                const auto corner = [&](int dx, int dz) {
+                    return AddCorner(ivec2(x + dx, z + dz) * m_map.side(), m_map.Sample(0, 0));
+                };
+                const Corner low = corner(0, 0);
+                const Corner high = corner(1, 1);
+                AddTriangle(low, high, corner(1, 0));
+                AddTriangle(high, low, corner(0, 1));
+            }
         }
-        m_mesh.indices.insert(m_mesh.indices.end(), {Vertex(a), Vertex(b), Vertex(apex)});
-        AddSkirtIfOnRim(a, b);
-        AddSkirtIfOnRim(b, apex);
-        AddSkirtIfOnRim(apex, a);
     }
-
-    MeshData Take() { return std::move(m_mesh); }
 
 private:
-    void AddSkirtIfOnRim(ivec2 from, ivec2 to) {
-        if ((from.x == to.x && from.x % m_cells == 0) || (from.y == to.y && from.y % m_cells == 0)) {
-            m_mesh.indices.insert(m_mesh.indices.end(), {Vertex(to), Vertex(from), Vertex(from, true), Vertex(to),
-                                                         Vertex(from, true), Vertex(to, true)});
+    struct Corner {
+        ivec2 sample;
+        float height;
+        std::uint32_t index;
+    };
+
+    /// Clockwise from above, with the right angle at `apex`. Whether it is halved depends on its long edge alone, so
+    /// the neighbour across that edge does the same.
+    void AddTriangle(const Corner& a, const Corner& b, const Corner& apex) {
+        const ivec2 middle = (a.sample + b.sample) / 2;
+        if (middle * 2 == a.sample + b.sample) {
+            const Vec2 place = Vec2(middle) * m_map.cellSize;
+            const float radius = glm::length(Vec2(a.sample - middle)) * m_map.cellSize;
+            const float distance = glm::distance(place, m_eye);
+            if (radius > kSmallestCulled * m_map.cellSize && (distance - radius > m_reach || !Sees(a, b, apex))) {
+                return;
+            }
+            const float allowed = AllowedError(std::max(distance - radius * kDependentsReach, 0.0F));
+            const float error = m_mesher.m_errors[m_mesher.Index(middle)];
+            if (error > allowed) {
+                const float risen = InverseLerp(1, kFullyRisenAt, error / allowed);
+                const Corner added =
+                    AddCorner(middle, Lerp((a.height + b.height) / 2, m_map.Sample(middle.x, middle.y), risen));
+                AddTriangle(apex, a, added);
+                AddTriangle(b, apex, added);
+                return;
+            }
+        }
+        for (const std::uint32_t index : {a.index, b.index, apex.index}) {
+            m_mesh.indices.push_back(index);
         }
     }
 
-    std::uint32_t Vertex(ivec2 local, bool lowered = false) {
-        const int key = (local.y * (m_cells + 1) + local.x) * 2 + (lowered ? 1 : 0);
-        const auto [entry, isNew] = m_vertexIndices.try_emplace(key, m_mesh.vertices.size());
-        if (isNew) {
-            const auto height = [&](int dx, int dz) {
-                return m_map.Sample(m_corner.x + local.x + dx, m_corner.y + local.y + dz);
-            };
-            const Vec2 place = Vec2(local) * m_map.cellSize;
-            const Vec3 normal{height(-1, 0) - height(1, 0), 2 * m_map.cellSize, height(0, -1) - height(0, 1)};
-            m_mesh.vertices.push_back(
-                {{place.x, height(0, 0) - (lowered ? m_skirtDepth : 0), place.y}, glm::normalize(normal), {}, {}});
-        }
-        return entry->second;
+    float AllowedError(float levelDistance) const {
+        const float distance = std::max(glm::length(Vec2(levelDistance, m_clearance)), m_map.cellSize);
+        return m_errorPerMetre * distance * (1 + distance / kHazeDistance);
+    }
+
+    bool Sees(const Corner& a, const Corner& b, const Corner& c) const {
+        const Vec2 low = Vec2(glm::min(glm::min(a.sample, b.sample), c.sample)) * m_map.cellSize;
+        const Vec2 high = Vec2(glm::max(glm::max(a.sample, b.sample), c.sample)) * m_map.cellSize;
+        return m_view.Sees(Bounds::Between({low.x, 0, low.y}, {high.x, m_map.maxHeight(), high.y}));
+    }
+
+    Corner AddCorner(ivec2 sample, float height) {
+        const Vec2 place = Vec2(sample) * m_map.cellSize;
+        m_mesh.vertices.push_back({Vec3(place.x, height, place.y) - m_view.position()});
+        return {sample, height, static_cast<std::uint32_t>(m_mesh.vertices.size() - 1)};
     }
 
     const TerrainMesher& m_mesher;
     const HeightMap& m_map;
-    ivec2 m_corner;
-    int m_cells;
-    float m_tolerance;
-    float m_skirtDepth;
-    MeshData m_mesh;
-    std::unordered_map<int, std::uint32_t> m_vertexIndices;
+    const View& m_view;
+    Vec2 m_eye;
+    float m_clearance;
+    float m_reach;
+    float m_errorPerMetre;
+    MeshData& m_mesh;
 };
 
 TerrainMesher::TerrainMesher(const Ref<HeightMap>& map)
@@ -90,7 +126,8 @@ TerrainMesher::TerrainMesher(const Ref<HeightMap>& map)
             MeasureError(corner + ivec2(0, half), {0, half});
         });
         forEachSquare([&](ivec2 corner) {
-            MeasureError(corner + half, {half, HasRisingDiagonal(corner, cells) ? half : -half});
+            MeasureError(corner + half,
+                         {half, HeightMap::HasRisingDiagonal(corner.x / cells, corner.y / cells) ? half : -half});
         });
     }
 }
@@ -110,17 +147,11 @@ void TerrainMesher::MeasureError(ivec2 middle, ivec2 toEnd) {
     m_errors[Index(middle)] = error;
 }
 
-MeshData TerrainMesher::Build(ivec2 corner, int cells, float tolerance, float skirtDepth) const {
-    corner &= m_side - 1;
-    Builder builder(*this, corner, cells, tolerance, skirtDepth);
-    if (HasRisingDiagonal(corner, cells)) {
-        builder.AddTriangle({0, 0}, {cells, cells}, {cells, 0});
-        builder.AddTriangle({cells, cells}, {0, 0}, {0, cells});
-    } else {
-        builder.AddTriangle({0, cells}, {cells, 0}, {0, 0});
-        builder.AddTriangle({cells, 0}, {0, cells}, {cells, cells});
+void TerrainMesher::Build(const View& view, float reach, float tolerance, MeshData& mesh) const {
+    // Samples are counted in ints, which a camera that has been flung far enough would overflow.
+    if (glm::length(view.position()) < m_map->cellSize * 1e8F) {
+        Builder(*this, view, reach, tolerance, mesh).AddChunks();
     }
-    return builder.Take();
 }
 
 }  // namespace engine

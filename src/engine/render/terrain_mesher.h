@@ -2,19 +2,21 @@
 
 #include "engine/content/height_map.h"
 #include "engine/render/mesh_data.h"
+#include "engine/render/view.h"
 
 namespace engine {
 
-/// Cuts squares of a height map into as few triangles as a tolerance allows: a right triangle is halved for as long
-/// as the ground strays too far from it. Flat land and water cost next to nothing, and peaks keep their outline.
+/// Cuts what a camera sees of a height map into as few triangles as it can. The ground starts as square chunks, one
+/// for each repetition of the map, and a right triangle is halved for as long as the ground strays visibly from it.
+/// Flat land and water cost next to nothing, peaks keep their outline, and no level of detail leaves a crack to the
+/// next.
 class TerrainMesher {
 public:
     explicit TerrainMesher(const Ref<HeightMap>& map);
 
-    /// The square of `cells` a side, with positions that count from its `corner`. `cells` is a power of two, no more
-    /// than the map's side, and divides the corner. Squares of one tolerance meet exactly; a skirt that hangs
-    /// `skirtDepth` below the rim closes the gaps to others.
-    MeshData Build(glm::ivec2 corner, int cells, float tolerance, float skirtDepth) const;
+    /// Adds the ground within `reach`, with positions relative to the camera. `tolerance` is how far the near ground
+    /// may seem to stray, as a share of the screen's height.
+    void Build(const View& view, float reach, float tolerance, MeshData& mesh) const;
 
 private:
     class Builder;

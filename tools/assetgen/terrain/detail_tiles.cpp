@@ -1,44 +1,21 @@
 #include "assetgen/terrain/detail_tiles.h"
 
-#include <array>
-
 namespace assetgen::terrain {
 namespace {
 
 using engine::Color;
 using engine::Lerp;
 
-/// `paint(x, y, place)` gives each pixel, with y counted upwards and `place` in the unit square.
-template <class Paint>
-Image Painted(int side, Paint paint) {
-    Image image(side, side);
-    ForEachRow(side, [&](int y) {
-        for (int x = 0; x < side; ++x) {
-            image.At(x, side - 1 - y) = paint(x, y, Vec2(x, y) / static_cast<float>(side));
-        }
-    });
-    return image;
-}
+constexpr int kSide = 512;
 
-Color Opaque(Vec3 color) {
-    return {color.r, color.g, color.b};
-}
-
-/// Scales each channel to a mean of one half, so that the tile fades to nothing in the distance.
-Image Balanced(Image image) {
-    Vec3 sum;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            sum += Vec3(image.At(x, y).vector());
+/// Calls `visit(x, y, place)`, with y counted upwards and `place` in the unit square.
+template <class Visit>
+void ForEachPixel(Visit visit) {
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            visit(x, y, Vec2(x, y) / float{kSide});
         }
     }
-    const Color gain = Opaque(0.5F * static_cast<float>(image.width() * image.height()) / sum);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            image.At(x, y) = image.At(x, y) * gain;
-        }
-    }
-    return image;
 }
 
 /// Lays a ball into a field of heights, and calls `onTop(x, y)` wherever it is the highest thing so far.
@@ -71,73 +48,65 @@ Plot FindPlot(const TilingNoise& noise, Vec2 place, int rows) {
     return {{static_cast<int>(along), row}, std::min(margin.x / stretch, margin.y)};
 }
 
-}  // namespace
-
-Image CanopyTile(const TilingNoise& noise, Vec3 toSun) {
-    constexpr int kSide = 512;
-    constexpr int kTrees = 7000;
+Field CanopyLight(const TilingNoise& noise, Vec3 toSun) {
+    constexpr int kTrees = 12000;
     Field heights(kSide);
-    Field hues(kSide);
+    Field tones(kSide);
     for (int tree = 0; tree < kTrees; ++tree) {
         const Vec2 place{noise.Chance(tree, 0), noise.Chance(tree, 1)};
-        const float age = std::pow(noise.Chance(tree, 2), 4.0F);
-        const float trunk = 6 + 7 * age + 5 * noise.Smooth(place, 12);
-        AddBall(heights, {place * float{kSide}, trunk}, Lerp(3.5F, 9.0F, age),
-                [&](int x, int y) { hues.At(x, y) = noise.Chance(tree, 3); });
+        const float age = std::pow(noise.Chance(tree, 2), 6.0F);
+        const float trunk = 8 + 5 * age + 6 * noise.Fractal(place, 16, 2);
+        AddBall(heights, {place * float{kSide}, trunk}, Lerp(2.6F, 7.0F, age),
+                [&](int x, int y) { tones.At(x, y) = noise.Chance(tree, 3); });
     }
-    const Field mean = heights.Blurred(7);
+    const Field mean = heights.Blurred(12);
     const glm::ivec2 sunward(Vec2(toSun.x, toSun.z) * 6.0F);
-    return Balanced(Painted(kSide, [&](int x, int y, Vec2 place) {
+    Field light(kSide);
+    ForEachPixel([&](int x, int y, Vec2 place) {
         const float shade = Ramp(6, 1, heights.At(x + sunward.x, y + sunward.y) - heights.At(x, y));
         const float sun = std::max(0.0F, glm::dot(heights.Normal(x, y, 1), toSun)) * shade;
-        const float light = 0.45F + 0.55F * sun + 0.35F * Ramp(-6, 5, heights.At(x, y) - mean.At(x, y));
-        const Vec3 hue = Lerp(Vec3(0.85F, 0.95F, 1), Vec3(1.3F, 1.15F, 0.9F), hues.At(x, y) * hues.At(x, y));
-        return Opaque(hue * light * (1 + 0.2F * noise[1].Smooth(place, 200)));
-    }));
-}
-
-Image PaddyTile(const TilingNoise& noise) {
-    const std::array<Vec3, 8> crops{{{0.9F, 1, 0.85F},
-                                     {1, 1.08F, 0.85F},
-                                     {0.78F, 0.92F, 0.8F},
-                                     {1.1F, 1.1F, 0.9F},
-                                     {0.88F, 1.02F, 0.8F},
-                                     {1.3F, 1.14F, 1},
-                                     {1.12F, 0.95F, 1.15F},
-                                     {0.9F, 0.95F, 1.5F}}};
-    const Vec3 hedge{0.5F, 0.62F, 0.65F};
-    return Balanced(Painted(512, [&](int /*x*/, int /*y*/, Vec2 place) {
-        const Vec2 bent = place + 0.022F * noise[1].Swirl(place, 3, 2);
-        const Plot farm = FindPlot(noise[2], bent, 4);
-        const bool turned = noise[3].Chance(farm.index.x, farm.index.y) < 0.5F;
-        const Plot field = FindPlot(noise[4], turned ? Vec2(bent.y, bent.x) : bent, 16);
-        const float season =
-            0.65F * noise[5].Chance(field.index.x, field.index.y) + 0.35F * noise[6].Chance(farm.index.x, farm.index.y);
-        const float leaves = noise[7].Smooth(place, 150);
-        Vec3 color = crops.at(static_cast<std::size_t>(season * crops.size())) * (1 + 0.05F * leaves);
-        color *= Lerp(0.78F, 1.0F, Ramp(0.01F, 0.06F, field.margin));
-        const float hedgeWidth = 0.012F + 0.03F * noise[8].Fractal(place, 14, 3);
-        return Opaque(Lerp(color, hedge * (1 + 0.5F * leaves), Ramp(0.008F, -0.004F, farm.margin - hedgeWidth)));
-    }));
-}
-
-Image GrainTile(const TilingNoise& noise) {
-    constexpr int kSide = 256;
-    Field waves(kSide);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            waves.At(x, y) = noise.Fractal(Vec2(2 * x + y, y) / float{kSide}, 8, 3);
-        }
-    }
-    return Painted(kSide, [&](int x, int y, Vec2 place) {
-        const Vec3 normal = waves.Normal(x, y, 0.3F);
-        const float streaks = noise[1].Fractal({place.x * 5, place.y}, 4, 4) + 0.6F * noise[2].Fractal(place, 9, 4);
-        return Color{0.5F + 0.5F * normal.x, 0.5F + 0.5F * normal.z, 0.5F + 0.42F * streaks};
+        light.At(x, y) = 0.2F * sun + 0.17F * Ramp(-7, 6, heights.At(x, y) - mean.At(x, y)) +
+                         0.14F * tones.At(x, y) * tones.At(x, y) + 0.1F * noise[1].Smooth(place, 230);
     });
+    return light;
+}
+
+/// The brightness and ripeness of a patchwork of fields between dykes and hedges.
+Vec2 Paddies(const TilingNoise& noise, Vec2 place) {
+    const Vec2 bent = place + 0.022F * noise[1].Swirl(place, 3, 2);
+    const Plot farm = FindPlot(noise[2], bent, 5);
+    const bool turned = noise[3].Chance(farm.index.x, farm.index.y) < 0.5F;
+    const Plot field = FindPlot(noise[4], turned ? Vec2(bent.y, bent.x) : bent, 20);
+    const auto chance = [&](int layer, const Plot& plot) { return noise[layer].Chance(plot.index.x, plot.index.y); };
+    const float leaves = noise[5].Smooth(place, 170);
+    const float dyke = Ramp(0.07F, 0.01F, field.margin);
+    const Vec2 crop{0.15F * chance(6, field) + 0.02F * leaves - 0.08F * dyke,
+                    0.36F * std::pow(chance(7, field), 3.0F) + 0.12F * chance(8, farm)};
+    const float hedgeWidth = 0.012F + 0.04F * noise[9].Fractal(place, 14, 3);
+    return Lerp(crop, Vec2(0.1F * leaves - 0.14F, 0), Ramp(0.008F, -0.004F, farm.margin - hedgeWidth));
+}
+
+}  // namespace
+
+Image DetailTile(const TilingNoise& noise, Vec3 toSun) {
+    const Field canopy = CanopyLight(noise[0], toSun);
+    Image image(kSide, kSide);
+    engine::Vec4 sum;
+    ForEachPixel([&](int x, int y, Vec2 place) {
+        const Vec2 crests{2 * place.x + place.y, place.y};
+        const float wave = 0.42F * noise[2].Fractal(crests, 30, 3) * (1 + 0.6F * noise[3].Smooth(place, 5));
+        const engine::Vec4 pixel{canopy.At(x, y), Paddies(noise[1], place), wave};
+        image.At(x, kSide - 1 - y) = Color::FromVector(pixel);
+        sum += pixel;
+    });
+    // With a mean of one half, the detail fades to nothing in the distance.
+    const engine::Vec4 shift = 0.5F - sum / float{kSide * kSide};
+    ForEachPixel(
+        [&](int x, int y, Vec2 /*place*/) { image.At(x, y) = Color::FromVector(image.At(x, y).vector() + shift); });
+    return image;
 }
 
 Image PuffSheet(const TilingNoise& noise) {
-    constexpr int kSide = 512;
     constexpr int kBillows = 130;
     constexpr float kReach = kSide / 4.0F;
     Field depths(kSide);
@@ -152,12 +121,15 @@ Image PuffSheet(const TilingNoise& noise) {
                 [&](int x, int y) { inside.At(x, y) = 1; });
     }
     depths = depths.Blurred(2).Blurred(2);
-    inside = inside.Blurred(5).Blurred(5);
-    return Painted(kSide, [&](int x, int y, Vec2 place) {
+    inside = inside.Blurred(8).Blurred(8);
+    Image image(kSide, kSide);
+    ForEachPixel([&](int x, int y, Vec2 place) {
         const Vec3 normal = depths.Normal(x, y, 1);
-        const float density = Ramp(0.15F, 1, inside.At(x, y) * (1 + 0.3F * noise[1].Fractal(place, 28, 3)));
-        return Color{0.5F + 0.5F * normal.x, 0.5F + 0.5F * normal.z, 0, density};
+        const float density = Ramp(
+            0.15F, 1, inside.At(x, y) * (1.05F + 0.5F * noise[1].Fractal(place, 24, 3) * (1.1F - inside.At(x, y)) * 2));
+        image.At(x, kSide - 1 - y) = {0.5F + 0.5F * normal.x, 0.5F + 0.5F * normal.z, 0, density};
     });
+    return image;
 }
 
 }  // namespace assetgen::terrain

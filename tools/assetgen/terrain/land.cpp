@@ -127,7 +127,7 @@ void RaiseHills(Land& land, const Value& hills, const Field& share) {
             const float upland = Ramp(350, 1700, inland + 900 * region) * Ramp(0, 500, inland) * share.At(x, y);
             const Vec2 bent = place + land.noise[4].Swirl(place, waves * 2, 2) * (170 / land.size);
             const float relief =
-                upland * (0.85F + 0.3F * region) * std::pow(land.noise[5].Ridges(bent, waves, 5), 1.5F);
+                upland * (0.85F + 0.3F * region) * std::pow(land.noise[5].Ridges(bent, waves, 4), 1.5F);
             land.height.At(x, y) = 3 * Ramp(20, 200, inland) + height * relief;
         }
     });
@@ -140,7 +140,7 @@ void RaiseTower(Land& land, const Field& ground, Vec2 centre, float radius, floa
         const float out = glm::length(offset) / radius * (1 + 0.3F * lobes);
         land.tower.At(x, y) = std::max(land.tower.At(x, y), (1 - out) * radius);
         if (out < 1) {
-            const float dome = (1 - 0.3F * out * out) * Ramp(1, 0.35F, out);
+            const float dome = (1 - 0.8F * out * out) * Ramp(1, 0.62F, out);
             const float top = Lerp(ground.At(x, y), std::max(ground.At(x, y), base * 0.6F + height), dome);
             land.height.At(x, y) = std::max(land.height.At(x, y), top);
         }
@@ -161,7 +161,7 @@ void RaiseKarst(Land& land, const Value& karst, const std::vector<Grove>& groves
             const float angle = chance(1) * 2 * engine::kPi;
             const Vec2 centre = grove.centre + Vec2(std::cos(angle), std::sin(angle)) * out * grove.reach;
             const bool atSea = land.coast.Between(centre / land.spacing()) < 0;
-            const float bulk = chance(2) * (1 - 0.55F * out * out) * (atSea ? 0.7F : 1);
+            const float bulk = chance(2) * (1 - 0.55F * out * out) * (atSea ? 0.8F : 1);
             const float radius = Lerp(radii.x, radii.y, bulk);
             if (land.bank.Between(centre / land.spacing()) > radius * 0.9F) {
                 RaiseTower(land, ground, centre, radius,

@@ -9,8 +9,9 @@ using engine::Lerp;
 
 constexpr float kGamma = 2.2F;
 
-/// The distance from the waterline at which the colour map's alpha reaches 0 or 1.
-constexpr float kShoreRange = 80;
+/// The colour map's alpha: how fast it changes with each metre from the waterline, and where it stops on land.
+constexpr float kAlphaPerMetre = 0.005F;
+constexpr float kInlandAlpha = 0.7F;
 
 Vec3 ReadLinear(const engine::Value& value) {
     return glm::pow(Vec3(engine::Read<engine::Color>(value).vector()), Vec3(kGamma));
@@ -35,20 +36,8 @@ Image LandPainter::Colors() const {
             const float dry = Ramp(-14, 6, spot.shore);
             const Vec3 albedo = Lerp(dry < 1 ? Water(x, y, spot) : Vec3{}, dry > 0 ? Ground(x, y, spot) : Vec3{}, dry);
             const Vec3 color = glm::pow(albedo * Light(x, y), Vec3(1 / kGamma));
-            image.At(x, side - 1 - y) = {color.r, color.g, color.b, 0.5F + 0.5F * spot.shore / kShoreRange};
-        }
-    });
-    return image;
-}
-
-Image LandPainter::Cover() const {
-    const int side = m_land.side() / 2;
-    Image image(side, side);
-    ForEachRow(side, [&](int y) {
-        for (int x = 0; x < side; ++x) {
-            const Spot spot = Survey(2 * x, 2 * y);
-            const float growth = (1 - spot.sand) * (1 - spot.rock);
-            image.At(x, side - 1 - y) = {growth * spot.paddy, spot.rock, growth * (1 - spot.paddy)};
+            const float alpha = Lerp(std::min(0.5F + spot.shore * kAlphaPerMetre, kInlandAlpha), 1.0F, spot.paddy);
+            image.At(x, side - 1 - y) = {color.r, color.g, color.b, alpha};
         }
     });
     return image;
@@ -71,7 +60,7 @@ LandPainter::Spot LandPainter::Survey(int x, int y) const {
     spot.sand = Ramp(15, -15, beach) * Ramp(10, -15, tower);
 
     const float steepness = 1 - m_land.height.Normal(x, y, m_land.spacing()).y;
-    spot.rock = Ramp(0.5F, 0.72F, steepness + 0.3F * Noise(11, x, y, 170, 2)) * Ramp(0.2F, 0.4F, steepness);
+    spot.rock = Ramp(0.6F, 0.78F, steepness + 0.36F * Noise(11, x, y, 130, 2)) * Ramp(0.2F, 0.4F, steepness);
 
     const float lowland = Ramp(20, 9, m_land.height.At(x, y)) * Ramp(-20, -70, tower) * Ramp(30, 90, beach);
     spot.paddy = Ramp(0.35F, 0.5F, lowland * (0.62F + 0.55F * Noise(12, x, y, 1100, 4)));
@@ -84,7 +73,7 @@ Vec3 LandPainter::Ground(int x, int y, const Spot& spot) const {
     const float mottle = Noise(14, x, y, 150, 2);
     Vec3 color = Lerp(m_palette.jungle, m_palette.scrub, Ramp(0, 1.1F, openness)) * (1 + 0.3F * mottle);
     color = Lerp(color, m_palette.paddy * (1 + 0.3F * Noise(15, x, y, 900, 2)), spot.paddy);
-    color = Lerp(color, m_palette.rock * (1 + 0.3F * mottle), spot.rock);
+    color = Lerp(color, m_palette.rock * (1 + 0.7F * Noise(18, x, y, 50, 1)), spot.rock);
     return Lerp(color, m_palette.sand, spot.sand);
 }
 
@@ -104,7 +93,8 @@ Vec3 LandPainter::Light(int x, int y) const {
     const float facing = std::max(0.0F, glm::dot(normal, m_toSun)) / m_toSun.y;
     const float hollow = Ramp(-20, 110, m_meanHeight.At(x, y) - m_land.height.At(x, y));
     const float sky = (0.8F + 0.2F * normal.y) * (1 - 0.45F * hollow);
-    return m_palette.sunlight * facing * Sunshine(x, y) + m_palette.skylight * sky;
+    const float underCloud = Ramp(0.36F, 0.58F, Noise(17, x, y, 1700, 4));
+    return m_palette.sunlight * facing * Sunshine(x, y) * (1 - 0.62F * underCloud) + m_palette.skylight * sky;
 }
 
 /// Walks towards the sun in growing strides; the nearer the ground comes to the ray, the deeper the shadow.

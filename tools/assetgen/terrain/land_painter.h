@@ -10,12 +10,9 @@ class LandPainter {
 public:
     LandPainter(const Land& land, const engine::Value& palette, Vec3 toSun);
 
-    /// The lit ground and water. Alpha is the distance from the waterline, which lies at one half: a shader can cut
-    /// a sharp shore from it however close the camera comes.
+    /// The lit ground and water. Alpha rises through one half at the waterline, so that a shader can cut a sharp
+    /// shore from it however close the camera comes; it is 0.7 inland, and 1 on paddies.
     Image Colors() const;
-
-    /// At half the resolution. Red is paddies, green is bare rock and blue is forest.
-    Image Cover() const;
 
 private:
     struct Spot {

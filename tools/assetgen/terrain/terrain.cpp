@@ -19,10 +19,7 @@ void GenerateTerrain(const engine::Value& description, const std::filesystem::pa
 
     WriteHeightPicture(land.height, description["ceiling"].AsFloat(), file("heights"));
     painter.Colors().WritePng(file("colors"));
-    painter.Cover().WritePng(file("cover"));
-    CanopyTile(land.noise[20], toSun).WritePng(file("canopy"));
-    PaddyTile(land.noise[21]).WritePng(file("paddies"));
-    GrainTile(land.noise[22]).WritePng(file("grain"));
+    DetailTile(land.noise[20], toSun).WritePng(file("detail"));
     PuffSheet(land.noise[23]).WritePng(file("puffs"));
 }
 
