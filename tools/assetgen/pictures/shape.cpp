@@ -46,8 +46,8 @@ Shape Polygon(Points points) {
     return [points](Vec2 p) {
         bool inside = false;
         for (std::size_t i = 1; i < points.size(); ++i) {
-            const Vec2 a = points[i - 1];
-            const Vec2 b = points[i];
+            const Vec2& a = points[i - 1];
+            const Vec2& b = points[i];
             inside ^= (a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x);
         }
         return DistanceToLine(points, p) * (inside ? -1.0F : 1.0F);
