@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/content/asset_store.h"
 #include "engine/content/content.h"
 #include "engine/content/height_map.h"
@@ -10,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/net/install.h"
+#include "engine/particles/particle_simulation.h"
 #include "engine/render/install.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/application.h"
@@ -38,11 +41,12 @@ Engine::Engine(const EngineOptions& options) {
 
     InstallPhysics(m_world, m_catalog);
 
-    // Animation and particles
+    InstallAnimation(m_world, m_catalog);
+    InstallParticles(m_world, m_catalog);
 
     InstallRendering(m_world, m_catalog);
 
-    // Cameras
+    InstallCameraRig(m_world, m_catalog);
 
     InstallUi(m_world, m_catalog);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/awake_list.h"
 #include "engine/scene/component.h"
 #include "engine/scene/system.h"
 
@@ -16,6 +17,7 @@ protected:
 
 private:
     friend class AnimationSystem;
+    friend class AwakeList<Animated>;
 
     /// Called once a frame until isAnimating says no.
     virtual void Animate(float seconds) = 0;
@@ -31,7 +33,7 @@ public:
 private:
     friend class Animated;
 
-    std::vector<Ref<Animated>> m_awake;
+    AwakeList<Animated> m_awake;
 };
 
 void InstallAnimation(World& world, Catalog& catalog);

@@ -40,7 +40,6 @@ private:
         float weight() const;
     };
 
-    void SwitchTo(const Ref<VirtualCamera>& camera);
     void AdvanceShots();
     void ShowShots() const;
 

@@ -57,6 +57,7 @@ private:
     };
 
     std::vector<Event> m_events;
+    float m_phase = 0;
 };
 
 class ImpulseSource : public Component {

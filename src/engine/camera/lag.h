@@ -19,7 +19,7 @@ public:
 
 private:
     Quat m_goal;
-    Vec3 m_behind;  ///< Axis times angle, in the world.
+    Quat m_rotation;
     bool m_known = false;
 };
 

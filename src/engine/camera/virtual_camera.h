@@ -77,7 +77,6 @@ private:
     Ref<Node> m_followed;
     Vec3 m_followedPosition;
     Vec3 m_behind;
-    Vec3 m_up = kUp;
     LaggingRotation m_frame;
     LaggingRotation m_aim;
 };

@@ -14,7 +14,7 @@ struct Particle {
     Color color;
     float size = 1;
     float rotation = 0;
-    float spin = 0;
+    float spin = 0;             ///< Degrees a second, on top of `rotation`.
     bool startsRibbon = false;  ///< It is not joined to the particle before it.
 
     bool alive() const { return age < lifetime; }

@@ -3,6 +3,7 @@
 #include "engine/core/curve.h"
 #include "engine/particles/emitter_shape.h"
 #include "engine/particles/particle.h"
+#include "engine/scene/awake_list.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -87,15 +88,15 @@ public:
     /// How fast the node moved in the last frame. Known while it emits, and always if it has `inheritVelocity`.
     const Vec3& emitterVelocity() const { return m_velocity; }
 
+    void CheckContent() override;
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
     friend class ParticleSimulation;
+    friend class AwakeList<ParticleSystem>;
 
-    template <class Visit>
-    void ForSelfAndBelow(const Visit& visit);
     void Begin();
     void Clear();
     void Wake();
