@@ -17,7 +17,7 @@ void main() {
     vec3 ahead = position / range;
     vec3 right = normalize(vec3(ahead.z, 0.0, -ahead.x) + 1e-5);
     vec3 toLight = normalize(uToSun + vec3(0.0, 0.5, 0.0));
-    float lit = 0.2 + 0.62 * aNormal.y + 0.3 * dot(aNormal.xz, uToSun.xz) - 0.22 * dot(ahead, toLight);
+    float lit = 0.36 + 0.5 * aNormal.y + 0.3 * dot(aNormal.xz, uToSun.xz) - 0.12 * dot(ahead, toLight);
     vLight = vec4(dot(toLight, right), dot(toLight, cross(ahead, right)), lit, aNormal.y);
 
     float veil = max(Fog(range), range / (range + 40000.0));
@@ -38,9 +38,9 @@ in vec3 vShaded;
 
 void main() {
     vec4 puff = texture(uTexture, vUv);
-    float lit = clamp(vLight.z + 0.75 * dot(puff.rg - 0.5, vLight.xy), 0.0, 1.0);
+    float lit = clamp(vLight.z + 0.6 * dot(puff.rg - 0.5, vLight.xy), 0.0, 1.0);
     float alpha = puff.a * vLit.a * clamp(vLight.w * 9.0 + 0.4, 0.0, 1.0);
-    fragment = vec4(mix(vShaded, vLit.rgb, lit) * alpha, alpha);
+    fragment = vec4(mix(vShaded, vLit.rgb, lit * lit) * alpha, alpha);
 }
 
 #endif

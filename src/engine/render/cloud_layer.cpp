@@ -9,10 +9,11 @@
 namespace engine {
 namespace {
 
-constexpr int kPuffsPerCloud = 26;
+constexpr int kPuffsPerCloud = 20;
+constexpr float kPuffWidth = 1.25F;  ///< For a height of 1.
 
 /// Puffs that look smaller than this, as radius over distance, are left out.
-constexpr float kSmallestPuff = 0.009F;
+constexpr float kSmallestPuff = 0.007F;
 
 /// In radii. A puff melts away as the camera nears it, before it shows as a flat picture or fills the screen.
 constexpr float kMeltedAt = 1.2F;
@@ -56,9 +57,9 @@ CloudLayer::Cloud CloudLayer::Heap(const Bounds& bounds) {
     const float bulk = std::min(reach.y, std::sqrt(reach.x * reach.z));
     for (int i = 0; i < kPuffsPerCloud; ++i) {
         const float order = static_cast<float>(i) / kPuffsPerCloud;
-        const float radius = bulk * Lerp(0.62F, 0.2F, std::sqrt(order));
+        const float radius = bulk * Lerp(0.62F, 0.26F, std::sqrt(order));
         const float rise = std::pow(Random::Value(), 2.2F);
-        const float out = std::sqrt(order) * (1 - 0.8F * rise) * Random::Range(0.65F, 1);
+        const float out = std::cbrt(order) * (1 - 0.8F * rise) * Random::Range(0.55F, 0.85F);
         const Vec3 direction = AngleAxis(Random::Range(0, 360), kUp) * kForward;
         const float height = Lerp(radius * 0.35F, reach.y - radius, rise);
         cloud.puffs.push_back({direction * reach * out + kUp * height, radius, Random::Integer(0, 4)});
@@ -115,7 +116,7 @@ void CloudLayer::AddQuad(const SeenPuff& seen, MeshData& mesh) {
     const Vec2 picture(puff.picture % 2, puff.picture / 2);
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-        const Vec3 offset = facing * Vec3(corner * puff.radius, 0);
+        const Vec3 offset = facing * Vec3(corner * Vec2(kPuffWidth, 1) * puff.radius, 0);
         mesh.vertices.push_back({seen.fromEye + offset, (puff.offset + offset) / reach,
                                  (picture + Vec2(0.5F, -0.5F) * corner + 0.5F) / 2.0F,
                                  Pack(Color{}.WithAlpha(seen.opacity))});

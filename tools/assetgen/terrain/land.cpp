@@ -137,10 +137,11 @@ void RaiseTower(Land& land, const Field& ground, Vec2 centre, float radius, floa
     const float base = ground.Between(centre / land.spacing());
     ForEachNear(land, centre, radius + kTowerReach, [&](int x, int y, Vec2 offset) {
         const float lobes = land.noise[6].Fractal(land.Place(x, y), land.Waves(330), 2);
-        const float out = glm::length(offset) / radius * (1 + 0.3F * lobes);
+        const float out = glm::length(offset) / radius * (1 + 0.36F * lobes);
         land.tower.At(x, y) = std::max(land.tower.At(x, y), (1 - out) * radius);
         if (out < 1) {
-            const float dome = (1 - 0.8F * out * out) * Ramp(1, 0.62F, out);
+            const float crags = land.noise[8].Fractal(land.Place(x, y), land.Waves(190), 2);
+            const float dome = (0.93F - 0.62F * std::pow(out, 1.5F) + 0.13F * crags) * Ramp(1, 0.6F, out);
             const float top = Lerp(ground.At(x, y), std::max(ground.At(x, y), base * 0.6F + height), dome);
             land.height.At(x, y) = std::max(land.height.At(x, y), top);
         }

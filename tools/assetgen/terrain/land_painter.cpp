@@ -33,7 +33,7 @@ Image LandPainter::Colors() const {
     ForEachRow(side, [&](int y) {
         for (int x = 0; x < side; ++x) {
             const Spot spot = Survey(x, y);
-            const float dry = Ramp(-14, 6, spot.shore);
+            const float dry = Ramp(-12, 2, spot.shore);
             const Vec3 albedo = Lerp(dry < 1 ? Water(x, y, spot) : Vec3{}, dry > 0 ? Ground(x, y, spot) : Vec3{}, dry);
             const Vec3 color = glm::pow(albedo * Light(x, y), Vec3(1 / kGamma));
             const float alpha = Lerp(std::min(0.5F + spot.shore * kAlphaPerMetre, kInlandAlpha), 1.0F, spot.paddy);
@@ -48,7 +48,7 @@ LandPainter::Spot LandPainter::Survey(int x, int y) const {
     const float bank = m_land.bank.At(x, y);
     const float tower = m_land.tower.At(x, y);
     const float inland = std::min(coast, bank);
-    Spot spot{.shore = std::max(inland, tower - 12), .sand = 1};
+    Spot spot{.shore = std::max(inland, tower + 14), .sand = 1};
     if (spot.shore < -300) {
         return spot;
     }
@@ -57,10 +57,10 @@ LandPainter::Spot LandPainter::Survey(int x, int y) const {
         spot.shore = std::max(spot.shore, std::min({(shoal - 0.42F) * 230, -bank - 45, coast + 700}));
     }
     const float beach = std::min(coast - 55 - 45 * shoal, bank + 15 - 90 * shoal);
-    spot.sand = Ramp(15, -15, beach) * Ramp(10, -15, tower);
+    spot.sand = Ramp(15, -15, beach) * Ramp(-10, -35, tower);
 
     const float steepness = 1 - m_land.height.Normal(x, y, m_land.spacing()).y;
-    spot.rock = Ramp(0.6F, 0.78F, steepness + 0.36F * Noise(11, x, y, 130, 2)) * Ramp(0.2F, 0.4F, steepness);
+    spot.rock = Ramp(0.6F, 0.74F, steepness + 0.36F * Noise(11, x, y, 130, 2)) * Ramp(0.2F, 0.4F, steepness);
 
     const float lowland = Ramp(20, 9, m_land.height.At(x, y)) * Ramp(-20, -70, tower) * Ramp(30, 90, beach);
     spot.paddy = Ramp(0.35F, 0.5F, lowland * (0.62F + 0.55F * Noise(12, x, y, 1100, 4)));

@@ -1,0 +1,125 @@
+#include "engine/render/terrain.h"
+
+#include <map>
+
+#include "engine/physics/physics.h"
+#include "engine/render/cloud_layer.h"
+#include "engine/render/draw_list.h"
+#include "support/game_test.h"
+
+namespace engine {
+namespace {
+
+class TerrainTest : public GameTest {
+protected:
+    TerrainTest() {
+        Place("[{template: vietnam}]");
+        RunFrames(2);
+    }
+
+    static View Looking(const Vec3& position, const Vec3& angles) { return {position, Euler(angles), {}, {1280, 720}}; }
+
+    /// The corners of the triangles that a renderer draws, in the world.
+    static std::vector<std::array<Vec3, 3>> Triangles(Renderer& renderer, const View& view) {
+        DrawList list;
+        renderer.Draw(view, list);
+        list.Sort(view.position());
+        std::vector<std::array<Vec3, 3>> triangles;
+        const auto add = [&](const DrawList::Item& item) {
+            const MeshData& mesh = item.mesh->data();
+            const auto corner = [&](std::size_t i) {
+                return Vec3(item.transform * Vec4(mesh.vertices[mesh.indices[i]].position, 1));
+            };
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                triangles.push_back({corner(i), corner(i + 1), corner(i + 2)});
+            }
+        };
+        list.ForEachSolid(add);
+        list.ForEachBlended(add);
+        return triangles;
+    }
+
+    /// The second looks across the corner where four repetitions meet, far from home.
+    const std::array<View, 3> m_views{Looking({-3000, 300, -300}, {5, 20, 0}),
+                                      Looking({-206000, 1500, 121000}, {15, 30, 70}),
+                                      Looking({7000, 5000, -3000}, {22, -70, 0})};
+};
+
+TEST_F(TerrainTest, EveryEdgeInSightIsSharedByTwoTrianglesThatFaceUp) {
+    for (const View& view : m_views) {
+        const auto triangles = Triangles(Get<Terrain>("Ground"), view);
+        EXPECT_THAT(triangles.size(), testing::AllOf(testing::Gt(2'000), testing::Lt(25'000)));
+
+        using Edge = std::array<float, 6>;
+        std::map<Edge, int> uses;
+        for (const auto& corners : triangles) {
+            ASSERT_GT(glm::cross(corners[1] - corners[0], corners[2] - corners[0]).y, 0);
+            for (int i = 0; i < 3; ++i) {
+                const Vec3 a = corners[i];
+                const Vec3 b = corners[(i + 1) % 3];
+                ++uses[{a.x, a.y, a.z, b.x, b.y, b.z}];
+            }
+        }
+        for (const auto& [e, count] : uses) {
+            const Vec3 middle = Vec3(e[0] + e[3], e[1] + e[4], e[2] + e[5]) / 2.0F;
+            if (view.Sees({middle, {}}) && glm::distance(middle, view.position()) < 50'000) {
+                ASSERT_TRUE(count == 1 && uses.contains({e[3], e[4], e[5], e[0], e[1], e[2]}))
+                    << "a crack at " << middle.x << ", " << middle.z;
+            }
+        }
+    }
+}
+
+TEST_F(TerrainTest, WhatIsDrawnNearbyIsWhatAircraftHit) {
+    for (const View& view : m_views) {
+        int checked = 0;
+        for (const auto& [a, b, c] : Triangles(Get<Terrain>("Ground"), view)) {
+            const Vec3 drawn = (a + b + c) / 3.0F;
+            const float distance = glm::distance(drawn, view.position());
+            if (distance < 7000) {
+                const CastHit hit = Service<Physics>().CastRay({drawn.x, 1000, drawn.z}, -kUp, 1100, LayerMask::All());
+                ASSERT_TRUE(hit);
+                ASSERT_NEAR(hit.point.y, drawn.y, 0.5F + distance * 0.014F) << drawn.x << ", " << drawn.z;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 100);
+    }
+}
+
+TEST_F(TerrainTest, TheLandStaysBelowWhereComputerPilotsPullUpAndJoinsItselfAtItsEdges) {
+    const HeightMap& map = *Get<Terrain>("Ground").heightMap;
+    int high = 0;
+    float acrossSeam = 0;
+    float besideSeam = 0;
+    for (int i = 0; i < map.side(); ++i) {
+        for (int j = 0; j < map.side(); ++j) {
+            high += map.Sample(i, j) > 350 ? 1 : 0;
+        }
+        const auto steps = [&](int at) {
+            return std::abs(map.Sample(i, at) - map.Sample(i, at - 1)) +
+                   std::abs(map.Sample(at, i) - map.Sample(at - 1, i));
+        };
+        acrossSeam += steps(0);
+        besideSeam += steps(1);
+    }
+    EXPECT_EQ(map.minHeight(), 0);
+    EXPECT_THAT(map.maxHeight(), testing::AllOf(testing::Gt(450), testing::Lt(650)));
+    EXPECT_LT(high, map.side() * map.side() / 20);
+    EXPECT_LT(acrossSeam, besideSeam * 1.3F);
+}
+
+TEST_F(TerrainTest, CloudsAreEverywhereAndComeFromFarToNear) {
+    for (const View& view : m_views) {
+        const auto triangles = Triangles(Get<CloudLayer>("Clouds"), view);
+        EXPECT_GT(triangles.size(), 200);
+        float last = INFINITY;
+        for (std::size_t puff = 0; puff < triangles.size(); puff += 2) {
+            const float distance = glm::distance((triangles[puff][0] + triangles[puff][2]) / 2.0F, view.position());
+            ASSERT_LE(distance, std::exchange(last, distance) + 0.1F);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
