@@ -101,7 +101,7 @@ Vec3 LandPainter::Light(int x, int y) const {
 float LandPainter::Sunshine(int x, int y) const {
     constexpr float kLongestShadow = 900;
     constexpr float kPenumbra = 0.07F;
-    const float level = glm::length(Vec2(m_toSun.x, m_toSun.z));
+    const float level = std::max(glm::length(Vec2(m_toSun.x, m_toSun.z)), 0.01F);
     const Vec2 heading = Vec2(m_toSun.x, m_toSun.z) / (level * m_land.spacing());
     float steepest = 0;
     for (float distance = 30; distance < kLongestShadow; distance = distance * 1.12F + 14) {
