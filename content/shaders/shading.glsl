@@ -92,8 +92,8 @@ float Sunlit(vec3 position, vec3 normal) {
 #ifdef SHADOWED
     vec3 point = (uToShadow * vec4(position + (normal * 1.8 + uToSun) * uShadowTexel, 1.0)).xyz;
     point.z = min(point.z, 1.0);
-    const vec2 kTap = vec2(0.45, 0.3) / 1024.0;
-    return 0.5 * (texture(uShadowMap, vec3(point.xy + kTap, point.z)) + texture(uShadowMap, vec3(point.xy - kTap, point.z)));
+    vec2 tap = vec2(0.45, 0.3) / vec2(textureSize(uShadowMap, 0));
+    return 0.5 * (texture(uShadowMap, vec3(point.xy + tap, point.z)) + texture(uShadowMap, vec3(point.xy - tap, point.z)));
 #else
     return 1.0;
 #endif

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr int kPausedWaitMilliseconds = 100;
+constexpr std::chrono::milliseconds kPausedTurn(50);
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void MainLoop::Run() {
 void MainLoop::Turn() {
     TakeEvents();
     if (paused()) {
-        SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+        std::this_thread::sleep_for(kPausedTurn);
         m_lastFrame = WallClock::now();
         return;
     }

@@ -6,6 +6,13 @@
 
 #include "engine/core/error.h"
 
+#ifdef AEROVANTA_SANITIZE
+/// The graphics driver keeps its caches in its own globals. Were it unloaded, the leak check would count them as lost.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

@@ -21,18 +21,21 @@ void DrawList::AddBatch(const TriangleBatch& batch, const Vec3& center, int orde
     }
 }
 
-void DrawList::AddShadowCaster(Mesh& mesh, const MeshPart& part, const Mat4& localToWorld) {
-    // Materials mean nothing to a shadow, so parts that follow one another are drawn as one.
+void DrawList::AddShadowCaster(Mesh& mesh, const MeshPart& part, Material& material, const Mat4& localToWorld) {
+    // Paint means nothing to a shadow, so parts that follow one another are drawn as one.
     if (!m_shadowCasters.empty()) {
         Item& last = m_shadowCasters.back();
         if (last.mesh.get() == &mesh && last.part.firstIndex + last.part.indexCount == part.firstIndex &&
-            last.transform == localToWorld) {
+            last.transform == localToWorld && last.material->doubleSided == material.doubleSided) {
             last.part.indexCount += part.indexCount;
             return;
         }
     }
-    m_shadowCasters.push_back(
-        {.mesh = mesh, .part = part, .transform = localToWorld, .bounds = Transformed(mesh.bounds(), localToWorld)});
+    m_shadowCasters.push_back({.mesh = mesh,
+                               .part = part,
+                               .material = material,
+                               .transform = localToWorld,
+                               .bounds = Transformed(mesh.bounds(), localToWorld)});
 }
 
 void DrawList::Clear() {

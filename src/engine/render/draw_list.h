@@ -28,7 +28,7 @@ public:
     /// The batch is read later, before the next camera's turn. `center` places it among the other blended things.
     void AddBatch(const TriangleBatch& batch, const Vec3& center, int order = 0, const Mat4& localToWorld = Mat4(1));
 
-    void AddShadowCaster(Mesh& mesh, const MeshPart& part, const Mat4& localToWorld);
+    void AddShadowCaster(Mesh& mesh, const MeshPart& part, Material& material, const Mat4& localToWorld);
 
     void Clear();
 

@@ -33,7 +33,7 @@ public:
     Color ambientGround{0.33F, 0.33F, 0.3F};
 
     /// A mesh casts a shadow while it is within this distance of the camera, unless it is larger than that.
-    float shadowDistance = 80;
+    float shadowDistance = 45;
 
     void OnCreated() override;
 };

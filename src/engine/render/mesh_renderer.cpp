@@ -61,7 +61,7 @@ void MeshRenderer::DrawShadow(const View& view, float shadowDistance, DrawList& 
     if (glm::length(bounds.size) < shadowDistance && Distance(view.position(), bounds) < shadowDistance) {
         for (const MeshPart& part : shown->data().parts) {
             if (const Ref<Material> material = MaterialOf(part); material && material->blend == Blend::Opaque) {
-                list.AddShadowCaster(*shown, part, node().LocalToWorld());
+                list.AddShadowCaster(*shown, part, *material, node().LocalToWorld());
             }
         }
     }

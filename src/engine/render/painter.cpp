@@ -15,6 +15,15 @@ using gl::PixelSize;
 using gl::Program;
 using gl::Target;
 
+namespace {
+
+bool IsSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+}  // namespace
+
 class Painter::Passes {
 public:
     void Paint() {
@@ -48,8 +57,10 @@ private:
     void FitTargets(const Quality& quality) {
         const PixelSize size = glm::max(PixelSize(glm::round(Screen::size() * Clamp(quality.renderScale, 0.1F, 2))), 1);
         const Target::Format format = quality.hdr ? Target::Format::DeepColor : Target::Format::Color;
-        if (!m_scene || m_scene->picture().size() != size || m_scene->picture().format() != format) {
-            m_scene.emplace(size, format);
+        const bool multisampled = quality.multisampling.value_or(!m_software);
+        if (!m_scene || m_scene->multisampled() != multisampled || m_scene->picture().size() != size ||
+            m_scene->picture().format() != format) {
+            m_scene.emplace(size, format, multisampled);
             m_processed.emplace(size, Target::Format::Color);
         }
     }
@@ -65,15 +76,17 @@ private:
         m_scene->Resolve();
     }
 
-    /// Runs at the scene's resolution, and not at all when it would change nothing.
+    /// Runs at the scene's resolution, and not at all when both the feature and HDR are off.
     const Target& PostProcess() {
         const PostProcessing& post = Service<PostProcessing>();
         if (!post.active && range() == 1) {
             return m_scene->picture();
         }
         const auto amount = [&](float value) { return post.active ? Clamp01(value) : 0; };
+        const bool blurred = amount(post.blur) > 0;
+        const gl::Features features{.blurred = blurred, .jagged = !blurred && !m_scene->multisampled()};
         m_processed->DrawInto();
-        if (const Program* program = UseOn(m_scene->picture(), "post", {.blurred = amount(post.blur) > 0})) {
+        if (const Program* program = UseOn(m_scene->picture(), "post", features)) {
             program->Set(Program::Range, range());
             program->Set(Program::Blink, amount(post.vignetteBlink));
             program->Set(Program::Fade, amount(post.vignetteFade));
@@ -117,6 +130,7 @@ private:
         Gpu::SetClip({});
     }
 
+    bool m_software = IsSoftware();
     Gpu m_gpu;
     gl::CameraPass m_cameraPass{m_gpu};
     std::vector<Ref<Camera>> m_cameras;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/system.h"
 
 namespace engine {
@@ -12,6 +14,10 @@ public:
 
     /// Whether light brighter than white is kept and rolled off, or simply cut.
     bool hdr = true;
+
+    /// Whether edges are smoothed by several samples to a pixel, or by a cheaper filter in post-processing. Unless set,
+    /// only a graphics card gets the samples: they would double the cost of a software rasteriser's frame.
+    std::optional<bool> multisampling;
 
     /// Of the sun.
     bool shadows = true;

@@ -19,6 +19,11 @@ void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
+void CullBacks(const DrawList::Item& item) {
+    Switch(GL_CULL_FACE, !item.material->doubleSided);
+    glFrontFace(glm::determinant(glm::mat3(item.transform)) > 0 ? GL_CW : GL_CCW);
+}
+
 bool HasExtension(std::string_view name) {
     return std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))).find(name) !=
            std::string_view::npos;
@@ -104,10 +109,10 @@ void CameraPass::DrawShadows() {
         return;
     }
     glDepthFunc(GL_LESS);
-    glDisable(GL_CULL_FACE);
     Gpu::SetBlend(Blend::Opaque);
     const Mat4 toClip = m_shadowBox->ToClipSpace();
     for (const DrawList::Item& caster : m_list.shadowCasters()) {
+        CullBacks(caster);
         program->Set(Program::Model, toClip * FromCamera(caster.transform));
         m_gpu.Draw(*caster.mesh, caster.part);
     }
@@ -135,14 +140,12 @@ void CameraPass::DrawMesh(const DrawList::Item& item) {
                                             .lamps = m_frame.LampsReach(item.bounds.center - m_frame.cameraPosition,
                                                                         glm::length(item.bounds.extents()))});
     const glm::mat3 shape(item.transform);
-    const float volume = glm::determinant(shape);
-    if (program == nullptr || volume == 0) {
+    if (program == nullptr || glm::determinant(shape) == 0) {
         return;
     }
     program->Set(Program::Model, FromCamera(item.transform));
     program->Set(Program::NormalMatrix, glm::transpose(glm::inverse(shape)));
-    Switch(GL_CULL_FACE, !material.doubleSided);
-    glFrontFace(volume > 0 ? GL_CW : GL_CCW);
+    CullBacks(item);
     m_gpu.Draw(*item.mesh, item.part);
 }
 

@@ -17,7 +17,8 @@ std::string Preamble(GLenum stage, Features features) {
                                     {features.textured, "TEXTURED"},
                                     {features.shadowed, "SHADOWED"},
                                     {features.lamps, "LAMPS"},
-                                    {features.blurred, "BLURRED"}}) {
+                                    {features.blurred, "BLURRED"},
+                                    {features.jagged, "JAGGED"}}) {
         if (on) {
             text += fmt::format("#define {}\n", macro);
         }

@@ -15,6 +15,7 @@ struct Features {
     bool shadowed = false;
     bool lamps = false;
     bool blurred = false;
+    bool jagged = false;
 
     auto operator<=>(const Features&) const = default;
 };

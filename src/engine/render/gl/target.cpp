@@ -24,9 +24,9 @@ void Bind(GLuint framebuffer, PixelSize size) {
     glViewport(0, 0, size.x, size.y);
 }
 
-void AttachSamples(GLuint renderbuffer, GLenum attachment, GLenum storage, PixelSize size) {
+void AttachSamples(GLuint renderbuffer, GLenum attachment, GLenum storage, PixelSize size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, storage, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
@@ -56,10 +56,11 @@ void Target::BindTexture(int unit) const {
     glBindSampler(unit, 0);
 }
 
-SceneTarget::SceneTarget(PixelSize size, Target::Format format) : m_picture(size, format) {
+SceneTarget::SceneTarget(PixelSize size, Target::Format format, bool multisampled)
+    : m_samples(multisampled ? kSamples : 0), m_picture(size, format) {
     DrawInto();
-    AttachSamples(m_color, GL_COLOR_ATTACHMENT0, Storage(format), size);
-    AttachSamples(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size);
+    AttachSamples(m_color, GL_COLOR_ATTACHMENT0, Storage(format), size, m_samples);
+    AttachSamples(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size, m_samples);
 }
 
 void SceneTarget::DrawInto() const {

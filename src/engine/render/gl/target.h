@@ -29,12 +29,14 @@ private:
     Name m_framebuffer{Name::Kind::Framebuffer};
 };
 
-/// Colour and depth with several samples to a pixel, which smooths the edges of triangles.
+/// Colour and depth, with one sample to a pixel or several.
 class SceneTarget {
 public:
-    SceneTarget(PixelSize size, Target::Format format);
+    SceneTarget(PixelSize size, Target::Format format, bool multisampled);
 
     void DrawInto() const;
+
+    bool multisampled() const { return m_samples > 0; }
 
     /// Averages the samples into picture().
     void Resolve() const;
@@ -42,6 +44,7 @@ public:
     const Target& picture() const { return m_picture; }
 
 private:
+    int m_samples;
     Target m_picture;
     Name m_color{Name::Kind::Renderbuffer};
     Name m_depth{Name::Kind::Renderbuffer};
