@@ -13,4 +13,15 @@ void Registry::Remove(int key) {
     onRemove.Invoke(target);
 }
 
+void Registry::Follow(const engine::Listener<engine::Ref<engine::Node>>& added,
+                      const engine::Listener<engine::Ref<engine::Node>>& removed) {
+    onAdd.AddListener(added);
+    onRemove.AddListener(removed);
+    for (const engine::Ref<engine::Node>& entry : collection.Values()) {
+        if (entry) {
+            added(entry);
+        }
+    }
+}
+
 }  // namespace VorunGames::Registry

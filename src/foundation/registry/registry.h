@@ -21,6 +21,10 @@ public:
 
     /// Throws when the key is absent.
     void Remove(int key);
+
+    /// Subscribes both, and calls `added` for every entry that is there already and still exists.
+    void Follow(const engine::Listener<engine::Ref<engine::Node>>& added,
+                const engine::Listener<engine::Ref<engine::Node>>& removed);
 };
 
 }  // namespace VorunGames::Registry

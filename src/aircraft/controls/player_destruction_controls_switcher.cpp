@@ -1,0 +1,47 @@
+#include "aircraft/controls/player_destruction_controls_switcher.h"
+
+#include "engine/net/network_view.h"
+
+namespace VorunGames::Controls {
+
+using engine::Node;
+using engine::Ref;
+using Switcher = PlayerDestructionControlsSwitcher;
+
+void Switcher::Describe(engine::TypeBuilder<Switcher>& type) {
+    type.Field("vehicles", &Switcher::vehicles).Field("weapons", &Switcher::weapons);
+}
+
+void Switcher::OnControlTargetSet(const Ref<Node>& target) {
+    m_destructionProvider = target->FindInChildren<DamageModel::IDestructionProvider>();
+    m_destructionProvider->onDestruction().AddListener(engine::Bind(this, &Switcher::OnDestruction));
+}
+
+void Switcher::OnControlTargetBreak(const Ref<Node>& /*target*/) {
+    if (const auto provider = std::exchange(m_destructionProvider, nullptr)) {
+        provider->onDestruction().RemoveListener(engine::Bind(this, &Switcher::OnDestruction));
+    }
+}
+
+void Switcher::OnDestruction(const DamageModel::Hit& hit) {
+    IControlTargetHandler& hub = *FindInParents<IControlTargetHandler>();
+    if (const Ref<Node> killer = FindKiller(hit); killer && killer->activeInHierarchy()) {
+        hub.SetControlTarget(killer);
+    } else if (!vehicles->collection.empty()) {
+        hub.SetControlTarget(vehicles->collection.begin()->second);
+    } else {
+        hub.BreakControlTarget();
+    }
+}
+
+Ref<Node> Switcher::FindKiller(const DamageModel::Hit& hit) const {
+    for (const auto& [key, weapon] : weapons->collection) {
+        const auto view = weapon ? weapon->FindInParents<engine::NetworkView>() : nullptr;
+        if (view && view->id() == hit.dealer) {
+            return weapon->root();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace VorunGames::Controls

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "aircraft/controls/abstract_control_target_handler.h"
+#include "aircraft/damage/damage_providers.h"
+
+namespace VorunGames::DamageModel {
+
+/// Passes on the hits of whatever aircraft its hub holds.
+class PlayerHitsHandler final : public Controls::AbstractControlTargetHandler, public IHitProvider {
+public:
+    Utils::VorunEvent<Hit>& onHit() override { return m_onHit; }
+
+private:
+    void OnControlTargetSet(const engine::Ref<engine::Node>& target) override;
+    void OnControlTargetBreak(const engine::Ref<engine::Node>& target) override;
+    void OnHit(const Hit& hit) { m_onHit.Invoke(hit); }
+
+    Utils::VorunEvent<Hit> m_onHit;
+    engine::Ref<IHitProvider> m_hitProvider;
+};
+
+}  // namespace VorunGames::DamageModel

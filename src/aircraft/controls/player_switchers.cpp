@@ -1,0 +1,51 @@
+#include "aircraft/controls/player_switchers.h"
+
+#include "engine/ui/raycaster.h"
+#include "foundation/sequences/animation_execution_agent.h"
+
+namespace VorunGames::Controls {
+
+using engine::Node;
+using engine::Ref;
+using ExecutionSequenceManagement::AnimationExecutionAgent;
+
+void AbstractPlayerSwitcher::Describe(engine::TypeBuilder<AbstractPlayerSwitcher>& type) {
+    type.Field("playerTag", &AbstractPlayerSwitcher::playerTag);
+}
+
+void AbstractPlayerSwitcher::OnControlTargetSet(const Ref<Node>& target) {
+    if (IsTagged(target, playerTag)) {
+        OnPlayerControl(*target, true);
+    }
+}
+
+void AbstractPlayerSwitcher::OnControlTargetBreak(const Ref<Node>& target) {
+    if (IsTagged(target, playerTag)) {
+        OnPlayerControl(*target, false);
+    }
+}
+
+void PlayerAutomationSwitcher::OnPlayerControl(Node& aircraft, bool controlled) {
+    AutomationController& automation = *aircraft.Find<AutomationController>();
+    controlled ? automation.Disable() : automation.Enable();
+}
+
+void PlayerControlFieldsSwitcher::OnPlayerControl(Node& /*aircraft*/, bool controlled) {
+    Find<engine::Raycaster>()->SetEnabled(controlled);
+}
+
+void PlayerUIController::OnPlayerControl(Node& /*aircraft*/, bool controlled) {
+    Find<AnimationExecutionAgent>()->SwitchTo(controlled);
+}
+
+void SystemUIController::OnStarted() {
+    Follow(*Node::FindByTag(CONTROLLER_TAG)->Find<ControlsTrigger>(),
+           engine::Bind(this, &SystemUIController::OnControlTargetSet),
+           engine::Bind(this, &SystemUIController::OnControlTargetBreak));
+}
+
+void SystemUIController::OnPlayerControl(Node& /*aircraft*/, bool controlled) {
+    Find<AnimationExecutionAgent>()->SwitchTo(!controlled);
+}
+
+}  // namespace VorunGames::Controls

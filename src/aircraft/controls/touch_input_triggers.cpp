@@ -1,0 +1,23 @@
+#include "aircraft/controls/touch_input_triggers.h"
+
+#include "aircraft/controls/aircraft_input_handler.h"
+#include "engine/render/screen.h"
+
+void AfterburnerTouchInputTrigger::OnPointerUp(const engine::PointerEvent& /*event*/) {
+    const float now = engine::Clock::Now();
+    const std::optional<float> previous = std::exchange(m_startTime, now);
+    if (const auto handler = AircraftInputHandler::Instance(); handler && previous && now - *previous < m_delay) {
+        handler->OnAfterburner();
+    }
+}
+
+void ThrottleKnobTouchInputTrigger::Describe(engine::TypeBuilder<ThrottleKnobTouchInputTrigger>& type) {
+    type.Base<OnScreenControl>().Field("canvasRoot", &ThrottleKnobTouchInputTrigger::canvasRoot);
+}
+
+void ThrottleKnobTouchInputTrigger::OnDrag(const engine::PointerEvent& event) {
+    if (const auto handler = AircraftInputHandler::Instance()) {
+        const float screenHeight = engine::Screen::height();
+        handler->OnThrottleKnob(canvasRoot->rect().height() / screenHeight * event.delta.y / screenHeight);
+    }
+}

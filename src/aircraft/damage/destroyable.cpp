@@ -1,0 +1,34 @@
+#include "aircraft/damage/destroyable.h"
+
+namespace VorunGames::DamageModel {
+
+void Destroyable::Describe(engine::TypeBuilder<Destroyable>& type) {
+    type.Field("probabilityOfInstantDestroying", &Destroyable::probabilityOfInstantDestroying)
+        .Field("minDestructionDelay", &Destroyable::minDestructionDelay)
+        .Field("maxDestructionDelay", &Destroyable::maxDestructionDelay)
+        .Method("Destroy", &Destroyable::Destroy);
+}
+
+void Destroyable::Destroy(float delay) {
+    m_onDestroy.Invoke(delay);
+    m_skipFrame.Start(0.01F);
+}
+
+void Destroyable::OnDeploy() {
+    destroy.onComplete.AddListener(engine::Bind(this, &Destroyable::Destroy));
+    m_skipFrame.onComplete.AddListener(engine::Bind(this, &Destroyable::Deactivate));
+}
+
+void Destroyable::OnFrame() {
+    destroy.Update();
+    m_skipFrame.Update();
+}
+
+void Destroyable::OnDestruction(const Hit& /*hit*/) {
+    if (!FakeMode()) {
+        const bool falls = engine::Random::Value() > probabilityOfInstantDestroying;
+        destroy.Start(falls ? engine::Random::Range(minDestructionDelay, maxDestructionDelay) : 0);
+    }
+}
+
+}  // namespace VorunGames::DamageModel
