@@ -1,6 +1,6 @@
 #include "aircraft/controls/player_switchers.h"
 
-#include "engine/ui/raycaster.h"
+#include "engine/ui/canvas.h"
 #include "foundation/sequences/animation_execution_agent.h"
 
 namespace VorunGames::Controls {

@@ -45,8 +45,8 @@ void Flight::OnDefaults() {
     SetEnabled(true);
     m_destination = m_destinationOffset = m_actualTorque = m_localVelocity = {};
     ForceThrottle(0);
-    m_rigidbody->SetVelocity({});
-    m_rigidbody->SetAngularVelocity({});
+    m_rigidbody->velocity = {};
+    m_rigidbody->angularVelocity = {};
 }
 
 void Flight::OnLifecycleComplete() {
@@ -68,7 +68,7 @@ void Flight::OnDisabled() {
 }
 
 void Flight::OnPhysicsStep() {
-    m_velocity = m_rigidbody->velocity();
+    m_velocity = m_rigidbody->velocity;
     m_localVelocity = node().DirectionToLocal(m_velocity);
     if (m_fakeMode) {
         return;

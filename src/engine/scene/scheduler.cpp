@@ -58,6 +58,10 @@ void Scheduler::Resume(Moment moment) {
     std::erase_if(m_tasks, [](const auto& task) { return task->owner == nullptr; });
 }
 
+bool Scheduler::IsInRoutineOf(const Component& owner) const {
+    return std::any_of(m_tasks.begin(), m_tasks.end(), [&](auto& task) { return task->running && task->owner == &owner; });
+}
+
 void Scheduler::Run(Task& task) {
     task.running = true;
     for (int advances = 0; task.owner != nullptr && !task.stack.empty(); ++advances) {
@@ -65,13 +69,12 @@ void Scheduler::Run(Task& task) {
         if (advances == kMaxAdvancesInOneGo) {
             Log::Error("A routine on \"{}\" never waits, and was stopped.", task.owner->name());
             End(task);
-        } else if (!AdvanceTop(task, yielded)) {
-            continue;
-        } else if (IsNested(yielded)) {
+        } else if (AdvanceTop(task, yielded)) {
+            if (!IsNested(yielded)) {
+                Park(task, yielded);
+                break;
+            }
             task.stack.push_back(std::move(yielded));
-        } else {
-            Park(task, yielded);
-            break;
         }
     }
     task.running = false;

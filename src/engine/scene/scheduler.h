@@ -16,6 +16,9 @@ public:
 
     void Resume(Moment moment);
 
+    /// Whether the caller is running inside a routine that was started on `owner`.
+    bool IsInRoutineOf(const Component& owner) const;
+
 private:
     /// One started routine, with the routines and steps that it is waiting for on top of it.
     struct Task {
