@@ -16,8 +16,7 @@ engine::Routine SyncWithPlayerVelocity::Conf(engine::Ref<engine::Node> spawned) 
     co_yield engine::Seconds(0.1F);
     // The player may have crashed meanwhile.
     if (const engine::Ref<engine::Node> player = engine::Node::FindByTag(playerTag)) {
-        spawned->FindInChildren<engine::Rigidbody>()->SetVelocity(
-            player->FindInChildren<engine::Rigidbody>()->velocity);
+        spawned->FindInChildren<engine::Rigidbody>()->velocity = player->FindInChildren<engine::Rigidbody>()->velocity;
     }
     Aircraft& aircraft = *spawned->Find<Aircraft>();
     spawned->FindInChildren<VorunGames::Flight::Flight>()->ForceThrottle(aircraft.afterburnerPower);
