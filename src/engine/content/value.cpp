@@ -22,6 +22,26 @@ std::optional<double> ParseNumber(std::string_view text) {
 
 }  // namespace
 
+Value::Value() = default;
+
+Value::Value(Kind kind, Place place) : m_kind(kind), m_place(std::move(place)) {}
+
+Value Value::Text(std::string text) {
+    return Scalar(std::move(text), true, {});
+}
+
+Value Value::Bool(bool flag) {
+    return Scalar(flag ? "true" : "false", false, {});
+}
+
+Value Value::List() {
+    return {Kind::List, {}};
+}
+
+Value Value::Map() {
+    return {Kind::Map, {}};
+}
+
 Value Value::Scalar(std::string text, bool quoted, Place place) {
     Value value(Kind::Scalar, std::move(place));
     value.m_text = std::move(text);

@@ -29,16 +29,16 @@ public:
         int line = 0;
     };
 
-    Value() = default;
-    Value(Kind kind, Place place) : m_kind(kind), m_place(std::move(place)) {}
+    Value();
+    Value(Kind kind, Place place);
 
     /// A scalar that was `quoted` is a text, whatever it looks like.
     static Value Scalar(std::string text, bool quoted, Place place);
-    static Value Text(std::string text) { return Scalar(std::move(text), true, {}); }
+    static Value Text(std::string text);
     static Value Number(double number);
-    static Value Bool(bool flag) { return Scalar(flag ? "true" : "false", false, {}); }
-    static Value List() { return {Kind::List, {}}; }
-    static Value Map() { return {Kind::Map, {}}; }
+    static Value Bool(bool flag);
+    static Value List();
+    static Value Map();
 
     bool isNull() const { return m_kind == Kind::Null; }
     bool isScalar() const { return m_kind == Kind::Scalar; }
