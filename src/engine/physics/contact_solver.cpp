@@ -117,20 +117,20 @@ void ContactSolver::Prepare(StandIn& standIn) {
         Enter(standIn, moving);
     }
     if (standIn.moving) {
-        LiftOutOfGround(standIn);
         const Rigidbody& body = *standIn.body;
         const Rigidbody::Pose& pose = body.m_pose;
         standIn.velocityBefore = body.velocity;
         standIn.bullet.setMassProps(body.mass, ToBullet(Vec3(body.mass * body.inertiaPerKilogram())));
         standIn.bullet.setLinearVelocity(ToBullet(body.velocity));
         standIn.bullet.setAngularVelocity(ToBullet(body.angularVelocity));
-        standIn.bullet.setCenterOfMassTransform(ToBullet({pose.position + pose.rotation * standIn.offset, pose.rotation}));
+        standIn.bullet.setCenterOfMassTransform(
+            ToBullet({pose.position + pose.rotation * standIn.offset, pose.rotation}));
     } else if (standIn.collider.shape().heightMap() == nullptr) {
         standIn.bullet.setWorldTransform(ToBullet(PlacementOf(standIn.collider)));
     }
 }
 
-// To Bullet the ground is only a skin, and a body that was put beneath it would fall for ever.
+// To Bullet the ground is only a skin, and a body that was put or spun beneath it would fall for ever.
 void ContactSolver::LiftOutOfGround(StandIn& standIn) const {
     Rigidbody::Pose& pose = standIn.body->m_pose;
     for (const StandIn* ground : m_grounds) {
@@ -168,9 +168,10 @@ void ContactSolver::NoteContact(const btPersistentManifold& manifold) {
         if (point.getDistance() <= 0 || point.getAppliedImpulse() > 0) {
             impact.contacts.at(impact.contactCount++) = {FromBullet(point.getPositionWorldOnB()),
                                                          FromBullet(point.m_normalWorldOnB)};
-            impact.impulse += FromBullet(point.m_normalWorldOnB * point.getAppliedImpulse() +
-                                         point.m_lateralFrictionDir1 * point.m_appliedImpulseLateral1);
         }
+        impact.impulse += FromBullet(point.m_normalWorldOnB * point.getAppliedImpulse() +
+                                     point.m_lateralFrictionDir1 * point.m_appliedImpulseLateral1 +
+                                     point.m_lateralFrictionDir2 * point.m_appliedImpulseLateral2);
     }
     const auto& first = *static_cast<const StandIn*>(manifold.getBody0()->getUserPointer());
     const auto& second = *static_cast<const StandIn*>(manifold.getBody1()->getUserPointer());
@@ -186,9 +187,11 @@ void ContactSolver::Apply() {
         if (standIn->moving) {
             Rigidbody& body = *standIn->body;
             const Quat rotation = glm::normalize(FromBullet(standIn->bullet.getOrientation()));
-            body.m_pose = {FromBullet(standIn->bullet.getCenterOfMassPosition()) - rotation * standIn->offset, rotation};
+            body.m_pose = {FromBullet(standIn->bullet.getCenterOfMassPosition()) - rotation * standIn->offset,
+                           rotation};
             body.velocity = FromBullet(standIn->bullet.getLinearVelocity());
             body.angularVelocity = FromBullet(standIn->bullet.getAngularVelocity());
+            LiftOutOfGround(*standIn);
         }
     }
 }

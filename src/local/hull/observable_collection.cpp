@@ -1,0 +1,91 @@
+#include "local/hull/observable_collection.h"
+
+#include <charconv>
+
+#include "local/hull/hull_destruction.h"
+
+using engine::Ref;
+using engine::Routine;
+
+void ObservableCollection::Add(const Ref<ObservableCollectionAgent>& agent) {
+    const std::string id = agent->RuntimeId();
+    if (const auto* holder = collection.Find(id); holder != nullptr && *holder) {
+        engine::Log::Error("\"{}\" cannot join \"{}\": the id {} is taken.", agent->name(), name(), id);
+        return;
+    }
+    collection[id] = agent;
+    onAdd.Invoke(agent);
+}
+
+void ObservableCollection::Remove(const Ref<ObservableCollectionAgent>& agent) {
+    const auto entry = std::ranges::find_if(collection, [&](const auto& member) { return member.second == agent; });
+    if (entry != collection.end()) {
+        // Copied, because both may be the very entry that goes.
+        const auto [id, member] = *entry;
+        collection.erase(id);
+        onRemove.Invoke(member);
+    }
+}
+
+Ref<ObservableCollectionAgent> ObservableCollection::Find(int id) const {
+    const auto* member = collection.Find(std::to_string(id));
+    return member != nullptr ? *member : nullptr;
+}
+
+void ObservableCollectionAgent::Describe(engine::TypeBuilder<ObservableCollectionAgent>& type) {
+    type.Field("permanent", &ObservableCollectionAgent::permanent)
+        .Field("runtime", &ObservableCollectionAgent::runtime)
+        .Field("team", &ObservableCollectionAgent::team)
+        .Field("id", &ObservableCollectionAgent::m_id)
+        .Method("Remove", &ObservableCollectionAgent::Remove);
+}
+
+int ObservableCollectionAgent::NumericId() const {
+    if (m_id.empty()) {
+        return node().instanceId();
+    }
+    int id = 0;
+    const char* const end = m_id.data() + m_id.size();
+    if (const auto [stop, error] = std::from_chars(m_id.data(), end, id); error != std::errc() || stop != end) {
+        engine::Fail("The id \"{}\" of \"{}\" is not a whole number.", m_id, name());
+    }
+    return id;
+}
+
+void ObservableCollectionAgent::Remove() {
+    if (runtime) {
+        runtime->Remove(this);
+    }
+}
+
+void ObservableCollectionAgent::CheckContent() {
+    NumericId();
+}
+
+void ObservableCollectionAgent::OnCreated() {
+    if (permanent) {
+        permanent->Add(this);
+    }
+}
+
+void ObservableCollectionAgent::OnEnabled() {
+    if (m_isInit) {
+        runtime->Add(this);
+    }
+}
+
+void ObservableCollectionAgent::OnStarted() {
+    m_isInit = true;
+    runtime->Add(this);
+}
+
+void CollectionElementRemover::OnStarted() {
+    const auto listener = engine::Bind(this, &CollectionElementRemover::OnDestruction);
+    Find<Hull>()->onDestroy.AddListener(listener);
+    Find<HullDestruction>()->onDestroy.AddListener(listener);
+}
+
+Routine CollectionElementRemover::RemoveAtEndOfFrame() {
+    co_yield engine::EndOfFrame();
+    Find<ObservableCollectionAgent>()->Remove();
+}
