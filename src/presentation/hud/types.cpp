@@ -1,3 +1,7 @@
 #include "presentation/types.h"
 
-void presentation::RegisterHudTypes(engine::Catalog& /*catalog*/) {}
+#include "presentation/hud/labels.h"
+
+void presentation::RegisterHudTypes(engine::Catalog& catalog) {
+    catalog.Add<VorunGames::Labels::GeometryLabel, VorunGames::Labels::GunLabel>();
+}
