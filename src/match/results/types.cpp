@@ -1,3 +1,7 @@
 #include "match/types.h"
 
-void match::RegisterResultsTypes(engine::Catalog& /*catalog*/) {}
+#include "match/outfitting/vehicle_configurators.h"
+
+void match::RegisterResultsTypes(engine::Catalog& catalog) {
+    catalog.Add<VorunGames::Outfitting::VehicleConfigurator>();
+}
