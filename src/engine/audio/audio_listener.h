@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// The ears that spatial sources are heard by. Of several, the one enabled last listens.
+/// The ears that spatial sources are heard by. Of several, the one enabled last listens; without any,
+/// the main camera does.
 class AudioListener final : public Component {
 public:
     void OnEnabled() override { Service<AudioSystem>().AddListener(node()); }

@@ -4,6 +4,7 @@
 #include "engine/content/catalog.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -105,7 +106,11 @@ void AudioSystem::Mix(const AudioBlock& block) {
 }
 
 Ref<Node> AudioSystem::Ears() const {
-    return m_listeners.empty() ? nullptr : m_listeners.back();
+    if (!m_listeners.empty()) {
+        return m_listeners.back();
+    }
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? &camera->node() : nullptr;
 }
 
 }  // namespace engine

@@ -1,14 +1,11 @@
 #include "presentation/audio/audio_mixing_manager.h"
 
-#include "engine/content/content.h"
+#include "foundation/setup/startup.h"
 
 namespace VorunGames::Audio {
 
 void AudioMixingManager::Initialize() {
-    const engine::Ref<engine::Node> player =
-        engine::Clone(*engine::Service<engine::Content>().Load<engine::Node>("Audio Mixing"));
-    player->KeepAcrossScenes();
-    m_instance = player->Add<AudioMixingManager>();
+    m_instance = Utils::InstantiateForGood("Audio Mixing").Add<AudioMixingManager>();
 }
 
 void AudioMixingManager::Play(const engine::Ref<engine::AudioClip>& clip, float volume) {
