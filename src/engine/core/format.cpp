@@ -104,6 +104,11 @@ std::string FormatText(std::string_view pattern, std::initializer_list<double> v
     return text += rest;
 }
 
+std::string FormatClock(double seconds, int minuteDigits) {
+    const auto whole = static_cast<int>(std::clamp(seconds, 0.0, 1e9));
+    return fmt::format("{:0{}}:{:02}", whole / 60, minuteDigits, whole % 60);
+}
+
 std::string ToUpper(std::string_view text) {
     std::string upper(text);
     for (char& letter : upper) {

@@ -21,6 +21,9 @@ std::string FormatNumber(double value, std::string_view format, char groupSepara
 /// Replaces each "{index}" or "{index:format}" with that value, as in "{0:0}/{1:0}" or "FPS: {0:F0}".
 std::string FormatText(std::string_view pattern, std::initializer_list<double> values);
 
+/// Whole minutes and seconds, as in "04:07", or with one digit of minutes at least as in "4:07".
+std::string FormatClock(double seconds, int minuteDigits = 2);
+
 /// Upper case for the letters of ASCII; other text stays as it is.
 std::string ToUpper(std::string_view text);
 

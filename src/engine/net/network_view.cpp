@@ -93,4 +93,11 @@ void NetworkView::ReceiveCall(const std::string& name, const Payload& arguments,
     }
 }
 
+NetworkView& ViewComponent::view() const {
+    if (!m_view) {
+        m_view = FindInParents<NetworkView>();
+    }
+    return *m_view;
+}
+
 }  // namespace engine

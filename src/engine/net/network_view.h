@@ -96,4 +96,13 @@ private:
     std::map<std::string, Answerer, std::less<>> m_answers;
 };
 
+/// A component that works through the view on its own node, or the nearest above.
+class ViewComponent : public Component {
+protected:
+    NetworkView& view() const;
+
+private:
+    mutable Ref<NetworkView> m_view;
+};
+
 }  // namespace engine

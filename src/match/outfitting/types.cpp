@@ -1,3 +1,9 @@
 #include "match/types.h"
 
-void match::RegisterOutfittingTypes(engine::Catalog& /*catalog*/) {}
+#include "match/outfitting/outfitting.h"
+
+void match::RegisterOutfittingTypes(engine::Catalog& catalog) {
+    using namespace VorunGames::Outfitting;
+    catalog.Add<AircraftResearch, AircraftItemsCollection, Outfitting>();
+    catalog.AddQualified<Aircraft>();
+}

@@ -1,0 +1,51 @@
+#include "match/netplay/netplay_phase_steps.h"
+
+#include "engine/net/network.h"
+#include "match/netplay/netplay_custom_events_cache.h"
+
+namespace VorunGames::Netplay {
+
+using engine::Network;
+using engine::Service;
+
+void NetplayWaitingChecker::Describe(engine::TypeBuilder<NetplayWaitingChecker>& type) {
+    type.Field("playersCount", &NetplayWaitingChecker::playersCount);
+}
+
+void NetplayWaitingChecker::OnEvent(const engine::NetworkEvent& event) {
+    if (Is(event, NetplayCustomEventTypes::start)) {
+        m_time = true;
+    } else if (Is(event, NetplayCustomEventTypes::spawn) && Service<Network>().isMaster()) {
+        m_players = AllAnnounced();
+    }
+}
+
+engine::Routine NetplayWaitingChecker::Process() {
+    m_time = false;
+    m_players = AllAnnounced();
+    while (!m_time && !m_players) {
+        co_yield engine::NextFrame();
+    }
+}
+
+bool NetplayWaitingChecker::AllAnnounced() const {
+    return std::ssize(NetplayCustomEventsCache::All(NetplayCustomEventTypes::spawn)) == playersCount;
+}
+
+engine::Routine NetplayStartMatch::Process() {
+    if (Service<Network>().isMaster()) {
+        RaisePhase(NetplayCustomEventTypes::start);
+    }
+    co_return;
+}
+
+void NetplayDisconnect::Describe(engine::TypeBuilder<NetplayDisconnect>& type) {
+    type.Field("delay", &NetplayDisconnect::delay);
+}
+
+engine::Routine NetplayDisconnect::Process() {
+    co_yield engine::Seconds(delay);
+    Service<Network>().Disconnect();
+}
+
+}  // namespace VorunGames::Netplay

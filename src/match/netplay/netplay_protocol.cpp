@@ -1,0 +1,77 @@
+#include "match/netplay/netplay_protocol.h"
+
+#include "engine/net/network.h"
+#include "engine/net/view_id.h"
+#include "match/netplay/netplay_custom_events_cache.h"
+#include "match/outfitting/aircraft.h"
+
+namespace VorunGames::Netplay {
+namespace {
+
+using engine::Network;
+using engine::NetworkEvent;
+using engine::Service;
+using enum NetplayCustomEventTypes;
+
+bool MayAnnounce(const NetworkEvent& event, const SpawnAnnouncement& aircraft) {
+    if (engine::ViewId::Creator(aircraft.viewId) != event.sender || !engine::ViewId::IsShared(aircraft.viewId)) {
+        return false;
+    }
+    if (engine::ViewId::IsRoomOwned(aircraft.viewId)) {
+        return event.fromMaster && !Service<Network>().HasPlayer(aircraft.slot);
+    }
+    return aircraft.slot == event.sender;
+}
+
+bool HasNewViewId(const SpawnAnnouncement& aircraft) {
+    return std::ranges::none_of(NetplayCustomEventsCache::All(spawn), [&](const NetworkEvent& earlier) {
+        return SpawnAnnouncement::From(earlier).value().viewId == aircraft.viewId;
+    });
+}
+
+bool NamesAnAircraft(const SpawnAnnouncement& aircraft) {
+    try {
+        return static_cast<bool>(aircraft.Template());
+    } catch (const engine::Error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void RaisePhase(NetplayCustomEventTypes type) {
+    auto& network = Service<Network>();
+    network.Raise(static_cast<std::uint8_t>(type), {network.time()});
+}
+
+double PhaseTime(const NetworkEvent& event) {
+    return std::get<double>(event.payload.at(0));
+}
+
+std::optional<SpawnAnnouncement> SpawnAnnouncement::From(const NetworkEvent& event) {
+    const auto values = engine::Unpack<int, int, std::string>(event.payload);
+    return values ? std::optional(std::make_from_tuple<SpawnAnnouncement>(*values)) : std::nullopt;
+}
+
+void SpawnAnnouncement::Raise() const {
+    Service<Network>().Raise(static_cast<std::uint8_t>(spawn), {slot, viewId, record});
+}
+
+engine::Ref<engine::Node> SpawnAnnouncement::Template() const {
+    Outfitting::Aircraft aircraft;
+    aircraft.Populate(record);
+    return aircraft.research->gameplay;
+}
+
+bool FollowsProtocol(const NetworkEvent& event) {
+    if (Is(event, spawn)) {
+        const std::optional<SpawnAnnouncement> aircraft = SpawnAnnouncement::From(event);
+        return aircraft && MayAnnounce(event, *aircraft) && HasNewViewId(*aircraft) && NamesAnAircraft(*aircraft);
+    }
+    if (Is(event, staffed) || Is(event, start) || Is(event, complete)) {
+        return event.fromMaster && engine::Unpack<double>(event.payload);
+    }
+    return true;
+}
+
+}  // namespace VorunGames::Netplay

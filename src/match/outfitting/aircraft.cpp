@@ -1,0 +1,32 @@
+#include "match/outfitting/aircraft.h"
+
+namespace VorunGames::Outfitting {
+namespace {
+
+constexpr const char* kResearchKey = "aircraft";
+constexpr std::size_t kMaxRecordBytes = 256;
+
+}  // namespace
+
+void Aircraft::Describe(engine::TypeBuilder<Aircraft>& type) {
+    type.Field("research", &Aircraft::research);
+}
+
+void Aircraft::SetAircraft(const std::string& researchName) {
+    research = (*AircraftItemsCollection::Instance())[researchName];
+}
+
+std::string Aircraft::ToString() const {
+    engine::Value record = engine::Value::Map();
+    record.Add(kResearchKey, engine::Value::Text(aircraft()));
+    return WriteJson(record);
+}
+
+void Aircraft::Populate(std::string_view json) {
+    const engine::Value record = engine::ParseJson(json, "aircraft record", kMaxRecordBytes);
+    if (const engine::Value* researchName = record.Find(kResearchKey)) {
+        SetAircraft(researchName->AsText());
+    }
+}
+
+}  // namespace VorunGames::Outfitting
