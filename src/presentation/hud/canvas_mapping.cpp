@@ -50,6 +50,10 @@ Vec2 Dragged(const Rect& canvas, const Vec2& position, const Vec2& pixels, bool 
     return clampToBorder ? glm::clamp(moved, canvas.min, canvas.max) : moved;
 }
 
+engine::Quat Pointing(const Vec2& direction, float restAngle) {
+    return engine::AngleAxis(std::atan2(direction.y, direction.x) * engine::kRadToDeg - restAngle, engine::kForward);
+}
+
 engine::Quat LevelWithHorizon(const Camera& camera) {
     return engine::AngleAxis(-camera.node().eulerAngles().z, engine::kForward);
 }

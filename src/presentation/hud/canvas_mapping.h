@@ -6,6 +6,11 @@
 // Between the world, the screen and a canvas that fills the screen. `canvas` is its rectangle, centred on the origin.
 namespace VorunGames::UI {
 
+/// Execution orders in the late frame, all behind the camera rig: who feeds an anchor, the anchors, and who reads one.
+inline constexpr int kBeforeAnchors = 102;
+inline constexpr int kAnchors = 103;
+inline constexpr int kAfterAnchors = 104;
+
 struct CanvasPoint {
     engine::Vec2 position;
     /// Inside the canvas, its edges included, and in front of the camera.
@@ -29,6 +34,9 @@ float TapDisplacement(const engine::Rect& canvas, const engine::Vec2& from, cons
 /// Where a panel at `position` goes when it is dragged by `pixels`.
 engine::Vec2 Dragged(const engine::Rect& canvas, const engine::Vec2& position, const engine::Vec2& pixels,
                      bool clampToBorder);
+
+/// The local rotation that turns an element along `direction`. Unturned, it points `restAngle` degrees from the right.
+engine::Quat Pointing(const engine::Vec2& direction, float restAngle = 90);
 
 /// The local rotation that keeps an element level with the horizon.
 engine::Quat LevelWithHorizon(const engine::Camera& camera);
