@@ -4,6 +4,7 @@ namespace presentation {
 
 void RegisterTypes(engine::Catalog& catalog) {
     RegisterHudTypes(catalog);
+    RegisterMenuTypes(catalog);
     RegisterCamerasTypes(catalog);
     RegisterAudioTypes(catalog);
     RegisterNoiseTypes(catalog);
