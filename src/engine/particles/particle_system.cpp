@@ -135,9 +135,11 @@ bool ParticleSystem::isBusy() const {
 }
 
 void ParticleSystem::Simulate(float seconds) {
+    // A velocity to inherit takes two frames to measure.
+    const bool ready = m_positionKnown || inheritVelocity == 0;
     FollowNode(seconds);
     MoveParticles(seconds);
-    if (m_emitting) {
+    if (m_emitting && ready) {
         RunEmitter(seconds);
     }
     if (!m_particles.empty()) {
