@@ -1,11 +1,10 @@
-#include <thread>
-
 #include "engine/net/direct_service.h"
 #include "engine/net/network_settings.h"
 #include "engine/net/network_view.h"
 #include "engine/net/room_server.h"
 #include "engine/net/udp_link.h"
 #include "support/online_test.h"
+#include "support/process.h"
 
 namespace engine {
 namespace {
@@ -159,10 +158,7 @@ TEST_F(OwnServerTest, ComesUpWhereNoneAnswersAndServesOthersWhileTheFrameStandsS
 
     RoomMember other(std::make_unique<net::UdpLink>(address), settings->version());
     other.Send(support::JoinOrCreate());
-    while (other.actor() == 0 && other.state() != RoomMember::State::Closed) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(other.actor(), 1);
+    EXPECT_TRUE(Eventually([&] { return other.actor() == 1; }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/net/udp_link.h"
 #include "support/lossy_proxy.h"
+#include "support/process.h"
 #include "support/room_member.h"
 
 namespace engine::net {
@@ -14,15 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using support::LossyProxy;
 using support::RoomMember;
-
-/// The limit only keeps a broken test from hanging.
-bool Eventually(const std::function<bool()>& condition) {
-    const double limit = WallSeconds() + 30;
-    while (!condition() && WallSeconds() < limit) {
-        std::this_thread::sleep_for(5ms);
-    }
-    return condition();
-}
 
 RoomMember Enter(const Address& address, const std::string& version = "1") {
     RoomMember member(std::make_unique<UdpLink>(address), version);
@@ -82,7 +74,7 @@ TEST_F(RoomServerTest, HostileTrafficLeavesAnotherRoomAlone) {
     }
     UdpLink flooder(address);
     EXPECT_TRUE(Eventually([&] {
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 100; ++i) {
             flooder.Send(Bytes(kMaxNoticeBytes, 0xFF), Delivery::Reliable);
         }
         return flooder.closed();
