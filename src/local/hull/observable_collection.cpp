@@ -27,6 +27,16 @@ void ObservableCollection::Remove(const Ref<ObservableCollectionAgent>& agent) {
     }
 }
 
+void ObservableCollection::Follow(const engine::Listener<Ref<ObservableCollectionAgent>>& added, const engine::Listener<Ref<ObservableCollectionAgent>>& removed) {
+    onAdd.AddListener(added);
+    onRemove.AddListener(removed);
+    for (const Ref<ObservableCollectionAgent>& member : collection.Values()) {
+        if (member) {
+            added(member);
+        }
+    }
+}
+
 Ref<ObservableCollectionAgent> ObservableCollection::Find(int id) const {
     const auto* member = collection.Find(std::to_string(id));
     return member != nullptr ? *member : nullptr;

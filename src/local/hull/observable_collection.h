@@ -20,6 +20,9 @@ public:
     /// By the key that it joined with, whatever its id is now. Nothing happens to one that is no member.
     void Remove(const engine::Ref<ObservableCollectionAgent>& agent);
 
+    /// Subscribes both, and calls `added` for every member that is there already.
+    void Follow(const engine::Listener<engine::Ref<ObservableCollectionAgent>>& added, const engine::Listener<engine::Ref<ObservableCollectionAgent>>& removed);
+
     /// The member that a damage record names, or none.
     engine::Ref<ObservableCollectionAgent> Find(int id) const;
 };

@@ -14,11 +14,7 @@ void MatchIconsManager::Describe(engine::TypeBuilder<MatchIconsManager>& type) {
 }
 
 void MatchIconsManager::OnStarted() {
-    collection->onAdd.AddListener(engine::Bind(this, &MatchIconsManager::OnAdd));
-    collection->onRemove.AddListener(engine::Bind(this, &MatchIconsManager::OnRemove));
-    for (const auto& [id, agent] : collection->collection) {
-        OnAdd(agent);
-    }
+    collection->Follow(engine::Bind(this, &MatchIconsManager::OnAdd), engine::Bind(this, &MatchIconsManager::OnRemove));
 }
 
 void MatchIconsManager::OnAdd(const Ref<ObservableCollectionAgent>& agent) {

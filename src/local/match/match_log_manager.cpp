@@ -18,11 +18,7 @@ void MatchLogManager::Describe(engine::TypeBuilder<MatchLogManager>& type) {
 }
 
 void MatchLogManager::OnCreated() {
-    collection->onAdd.AddListener(engine::Bind(this, &MatchLogManager::OnAdd));
-    collection->onRemove.AddListener(engine::Bind(this, &MatchLogManager::OnRemove));
-    for (const auto& [id, agent] : collection->collection) {
-        OnAdd(agent);
-    }
+    collection->Follow(engine::Bind(this, &MatchLogManager::OnAdd), engine::Bind(this, &MatchLogManager::OnRemove));
 }
 
 void MatchLogManager::OnAdd(const Ref<ObservableCollectionAgent>& agent) {

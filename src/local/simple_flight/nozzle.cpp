@@ -1,15 +1,10 @@
 #include "local/simple_flight/nozzle.h"
 
-#include "engine/render/renderer.h"
+#include "presentation/effects/start_color.h"
 
-using engine::Ref;
 
 void Nozzle::Describe(engine::TypeBuilder<Nozzle>& type) {
-    type.Field("throttle", &Nozzle::throttle)
-        .Field("alpha", &Nozzle::alpha)
-        .Field("scale", &Nozzle::scale)
-        .Field("flame", &Nozzle::flame)
-        .Method("OnDefaults", &Nozzle::OnDefaults);
+type.Field("throttle", &Nozzle::throttle).Field("alpha", &Nozzle::alpha).Field("scale", &Nozzle::scale).Field("flame", &Nozzle::flame).Method("OnDefaults", &Nozzle::OnDefaults);
 }
 
 void Nozzle::OnCreated() {
@@ -18,13 +13,10 @@ void Nozzle::OnCreated() {
 }
 
 void Nozzle::OnDefaults() {
-    SetEnabled(Find<engine::Renderer>()->isVisible());
+    MatchVisibility();
     ShapeFlame();
 }
 
 void Nozzle::ShapeFlame() {
-    for (const Ref<engine::ParticleSystem>& system : m_systems) {
-        system->startColor.min.a = system->startColor.max.a = alpha.Evaluate(throttle);
-    }
-    flame->SetLocalScale({flame->localScale().x, flame->localScale().y, scale.Evaluate(throttle)});
+    VorunGames::FXControllers::ShapeFlame(*flame, m_systems, alpha.Evaluate(throttle), scale.Evaluate(throttle));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/particles/particle_system.h"
-#include "engine/prelude.h"
+#include "presentation/effects/visible_effect.h"
 
-/// Sizes and fades the engine's flame by the throttle, while the renderer beside it is visible.
-class Nozzle final : public engine::Component {
+/// Sizes and fades the engine's flame by the throttle that it is given.
+class Nozzle final : public VorunGames::FXControllers::VisibleEffect {
 public:
     float throttle = 0;
     engine::Curve alpha;
@@ -18,7 +18,6 @@ public:
 private:
     void OnCreated() override;
     void OnFrame() override { ShapeFlame(); }
-    void OnVisibilityChanged(bool visible) override { SetEnabled(visible); }
 
     void ShapeFlame();
 

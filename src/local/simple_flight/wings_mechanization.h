@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/prelude.h"
+#include "presentation/effects/control_surfaces.h"
+#include "presentation/effects/visible_effect.h"
 
-/// Deflects control surfaces by the torque that it is given, while the renderer beside it is visible.
-class WingsMechanization final : public engine::Component {
+/// Deflects control surfaces by the torque that it is given.
+class WingsMechanization final : public VorunGames::FXControllers::VisibleEffect {
 public:
-    enum class MechanizationType { none, pitch, yaw, roll };
-    friend auto EnumNames(MechanizationType /*type*/) { return std::array{"none", "pitch", "yaw", "roll"}; }
+    using MechanizationType = VorunGames::FXControllers::MechanizationType;
 
     engine::Vec3 torque;
     std::vector<engine::Ref<engine::Node>> mechanizationElements;
@@ -17,12 +17,11 @@ public:
 
     static void Describe(engine::TypeBuilder<WingsMechanization>& type);
 
-    void OnDefaults();
+    void OnDefaults() { MatchVisibility(); }
 
 private:
     void OnCreated() override;
     void OnFrame() override;
-    void OnVisibilityChanged(bool visible) override { SetEnabled(visible); }
 
     std::vector<engine::Quat> m_initialRotations;
 };

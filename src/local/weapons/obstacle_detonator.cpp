@@ -1,13 +1,11 @@
 #include "local/weapons/obstacle_detonator.h"
 
-#include "engine/physics/physics.h"
+#include "aircraft/damage/obstacle_sensor.h"
 #include "local/hull/hull.h"
 #include "local/hull/observable_collection.h"
 
 using engine::Clock;
-using engine::Node;
 using engine::Routine;
-using engine::Vec3;
 
 void ObstacleDetonator::Describe(engine::TypeBuilder<ObstacleDetonator>& type) {
     type.Field("layerMask", &ObstacleDetonator::layerMask)
@@ -17,18 +15,8 @@ void ObstacleDetonator::Describe(engine::TypeBuilder<ObstacleDetonator>& type) {
 }
 
 void ObstacleDetonator::OnPhysicsStep() {
-    const float reach = std::max(distance, glm::length(m_rigidbody->velocity) * Clock::kStep);
-    const engine::CastHit hit = engine::Service<engine::Physics>().CastSphere(m_rigidbody->position(), radius / 2,
-                                                                              node().forward(), reach, layerMask);
-    if (!hit) {
-        return;
-    }
-    const Vec3 local = node().PointToLocal(hit.point);
-    if (const float excess = std::hypot(local.x, local.z) - distance; excess > 0) {
-        Node& root = node().root();
-        root.SetPosition(root.position() + node().forward() * excess);
-    }
-    if (hit.collider->node().root().instanceId() != Find<ObservableCollectionAgent>()->NumericId()) {
+    const engine::CastHit hit = VorunGames::DamageModel::CloseOnObstacle(node(), *m_rigidbody, radius, distance, layerMask);
+    if (hit && hit.collider->node().root().instanceId() != Find<ObservableCollectionAgent>()->NumericId()) {
         SelfDestruct();
     }
 }
