@@ -64,12 +64,14 @@ TEST_F(LocalWeaponsTest, AMissileLeadsATurningTargetAndKillsItForItsCarrier) {
     Node& missile = Launch(m_hunter, m_prey);
     EXPECT_FALSE(missile.parent());
     float lead = 0;
-    ASSERT_TRUE(RunUntil([&] {
-        KeepTurning(m_prey);
-        const Vec3 ahead = Part<AircraftFlight>(missile).destination - m_prey.position();
-        lead = std::max(lead, glm::dot(ahead, m_prey.forward()));
-        return Hull::IsDestroyed(m_prey);
-    }, 12));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KeepTurning(m_prey);
+            const Vec3 ahead = Part<AircraftFlight>(missile).destination - m_prey.position();
+            lead = std::max(lead, glm::dot(ahead, m_prey.forward()));
+            return Hull::IsDestroyed(m_prey);
+        },
+        12));
     EXPECT_GT(lead, 100);
     const Hull::Damage& last = Part<Hull>(m_prey).damages.back();
     EXPECT_EQ(last.dealer, IdOf(m_hunter));
@@ -78,7 +80,7 @@ TEST_F(LocalWeaponsTest, AMissileLeadsATurningTargetAndKillsItForItsCarrier) {
 
     RunFrames(3);
     EXPECT_TRUE(Part<Launcher>(m_hunter).activeMissiles.empty());
-    EXPECT_EQ(missiles().size(), 7);
+    EXPECT_FALSE(missiles().contains(std::to_string(missile.instanceId())));
     EXPECT_TRUE(Load<ObservableCollection>("combatants")->Find(IdOf(m_hunter)));
 }
 
@@ -141,7 +143,8 @@ TEST_F(LocalWeaponsTest, TheGunEmptiesRechargesAndResumesAndItsRoundsHurtOnlyOth
     RunSeconds(gun.recharging);
     gun.Disable();
     RunFrames();
-    EXPECT_THAT(statuses.values(), ElementsAre(Shooting::active, Shooting::standby, Shooting::active, Shooting::standby));
+    EXPECT_THAT(statuses.values(),
+                ElementsAre(Shooting::active, Shooting::standby, Shooting::active, Shooting::standby));
 
     const std::vector<Hull::Damage>& damages = Part<Hull>(m_prey).damages;
     ASSERT_GT(damages.size(), gun.ammo / 2);

@@ -164,8 +164,8 @@ void ContactSolver::NoteContact(const btPersistentManifold& manifold) {
     Impact impact;
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         const btManifoldPoint& point = manifold.getContactPoint(i);
-        // Bullet also keeps points that are merely near.
-        if (point.getDistance() <= 0 || point.getAppliedImpulse() > 0) {
+        // Bullet also keeps points that are merely near or parting. Those must not use up the report of an impact.
+        if (point.getAppliedImpulse() > 0) {
             impact.contacts.at(impact.contactCount++) = {FromBullet(point.getPositionWorldOnB()),
                                                          FromBullet(point.m_normalWorldOnB)};
         }
