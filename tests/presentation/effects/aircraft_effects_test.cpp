@@ -1,6 +1,7 @@
 #include "aircraft/damage/destroyable.h"
 #include "aircraft/damage/hit_aggregator.h"
 #include "aircraft/flight/flight.h"
+#include "aircraft/navigation/aiming.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,6 +26,7 @@ protected:
 - {name: Chase, components: [VirtualCamera: {follow: mig21-name, offset: [0, 5, -25]}]}
 )");
         jet.SetPosition({0, altitude, 0});
+        jet.Find<Navigation::Aiming>()->SetEnabled(false);
         flight().SetDestination({0, altitude, 1e6});
         flight().ForceThrottle(1);
         RunSeconds(4);
