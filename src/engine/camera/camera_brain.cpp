@@ -12,6 +12,18 @@ Ref<Node> NodeOf(const Ref<VirtualCamera>& camera) {
     return camera ? &camera->node() : nullptr;
 }
 
+/// From the pivot to the camera, in the camera's frame. Blending this keeps a shared pivot in view.
+Vec3 Arm(const CameraState& state) {
+    return glm::conjugate(state.finalOrientation()) * (state.finalPosition() - state.pivot);
+}
+
+/// That share of `turn`, the long way round if its sign says so.
+Quat Share(const Quat& turn, float share) {
+    const Vec3 axis(turn.x, turn.y, turn.z);
+    const float sine = glm::length(axis);
+    return sine > 0 ? glm::angleAxis(2 * std::atan2(sine, turn.w) * share, axis / sine) : Quat{};
+}
+
 }  // namespace
 
 Ref<CameraBrain> CameraBrain::Main() {
@@ -65,16 +77,22 @@ void CameraBrain::AdvanceShots() {
     }
 }
 
-void CameraBrain::ShowShots() const {
-    Vec3 position = m_shots.front().state.finalPosition();
-    Quat orientation = m_shots.front().state.finalOrientation();
-    float fieldOfView = m_shots.front().state.fieldOfView;
-    for (const Shot& shot : std::span(m_shots).subspan(1)) {
-        position = Lerp(position, shot.state.finalPosition(), shot.weight());
-        orientation = Slerp(orientation, shot.state.finalOrientation(), shot.weight());
+void CameraBrain::ShowShots() {
+    const CameraState& first = m_shots.front().state;
+    Vec3 pivot = first.pivot;
+    Vec3 arm = Arm(first);
+    Quat orientation = first.finalOrientation();
+    float fieldOfView = first.fieldOfView;
+    for (Shot& shot : std::span(m_shots).subspan(1)) {
+        // Between opposite views the shorter way can change sides, and the blend must not jump with it.
+        const Quat turn = glm::conjugate(orientation) * shot.state.finalOrientation();
+        shot.turn = glm::dot(turn, shot.turn) < 0 ? -turn : turn;
+        orientation *= Share(shot.turn, shot.weight());
+        pivot = Lerp(pivot, shot.state.pivot, shot.weight());
+        arm = Lerp(arm, Arm(shot.state), shot.weight());
         fieldOfView = Lerp(fieldOfView, shot.state.fieldOfView, shot.weight());
     }
-    node().SetPose(position, orientation);
+    node().SetPose(pivot + orientation * arm, orientation);
     if (const Ref<Camera> camera = Find<Camera>()) {
         camera->fieldOfView = fieldOfView;
     }

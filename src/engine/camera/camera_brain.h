@@ -36,12 +36,13 @@ private:
         CameraState state;  ///< Kept for when the camera is gone.
         float duration = 0;
         float elapsed = 0;
+        Quat turn;  ///< From the shots before it to this one. Its sign says which way round the blend goes.
 
         float weight() const;
     };
 
     void AdvanceShots();
-    void ShowShots() const;
+    void ShowShots();
 
     Ref<VirtualCamera> m_live;
     std::vector<Shot> m_shots;

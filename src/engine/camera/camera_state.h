@@ -21,6 +21,7 @@ struct CameraState {
     Quat orientation;
     float fieldOfView = 60;
     std::optional<Vec3> lookAtPoint;
+    Vec3 pivot;                  ///< What a blend swings it around: the node that it follows, or else itself.
     Vec3 positionCorrection;     ///< In the world.
     Quat orientationCorrection;  ///< In the camera's own frame.
 

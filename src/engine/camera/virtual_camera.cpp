@@ -26,6 +26,17 @@ Quat TurnedTowards(const Quat& frame, const Vec3& direction) {
     return frame * Slerp(LookRotation(local), shortest, glm::smoothstep(0.3F, 0.95F, std::abs(local.y)));
 }
 
+/// `frame` with its z axis swung the shortest way to `direction`, and rolled a little further towards upright.
+Quat Levelled(const Quat& frame, const Vec3& direction, float seconds) {
+    constexpr float kLevellingTime = 0.15F;
+    constexpr float kMaxRollRate = 110;
+    const Quat swung = glm::normalize(Quat(frame * kForward, direction) * frame);
+    const Vec2 up(glm::conjugate(swung) * kUp);
+    const float roll = std::atan2(-up.x, up.y) * kRadToDeg * (1 - std::exp(-seconds / kLevellingTime));
+    // Towards the poles `up` shrinks, since no way is upright there.
+    return swung * AngleAxis(Clamp(roll, -kMaxRollRate * seconds, kMaxRollRate * seconds) * glm::length(up), kForward);
+}
+
 }  // namespace
 
 void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
@@ -68,7 +79,7 @@ void VirtualCamera::Update() {
     }
 
     const float seconds = Clock::Delta();
-    m_state = {node().position(), node().rotation(), fieldOfView, LookAtPoint()};
+    m_state = {node().position(), node().rotation(), fieldOfView, LookAtPoint(), node().position()};
     MoveBody(seconds);
     Extend(CameraStage::Body, seconds);
     Aim(seconds);
@@ -90,7 +101,12 @@ std::optional<Vec3> VirtualCamera::LookAtPoint() const {
     return lookAt->position() + lookAt->DirectionToWorld(lookAtOffset);
 }
 
-Quat VirtualCamera::BindingFrame() const {
+Vec3 VirtualCamera::Sight() const {
+    const Vec3 sight = lookAt && lookAt != follow ? Normalized(*m_state.lookAtPoint - follow->position()) : Vec3{};
+    return sight == Vec3{} ? follow->forward() : sight;
+}
+
+Quat VirtualCamera::BindingFrame(float seconds) {
     const Vec3 nose = follow->forward();
     switch (binding) {
         case Binding::NoRoll:
@@ -100,10 +116,10 @@ Quat VirtualCamera::BindingFrame() const {
         case Binding::World:
             return {};
         case Binding::LookAt:
-            if (m_state.lookAtPoint && lookAt != follow) {
-                return TurnedTowards(follow->rotation(), *m_state.lookAtPoint - follow->position());
-            }
-            break;
+            return TurnedTowards(follow->rotation(), Sight());
+        case Binding::Orbit:
+            m_orbit = m_cut ? LookRotation(Sight()) : Levelled(m_orbit, Sight(), seconds);
+            return m_orbit;
         case Binding::Target:
             break;
     }
@@ -114,17 +130,18 @@ void VirtualCamera::MoveBody(float seconds) {
     if (!follow) {
         return;
     }
-    const Quat frame = m_frame.Follow(BindingFrame(), rotationDamping, seconds);
+    const Quat frame = m_frame.Follow(BindingFrame(seconds), rotationDamping, seconds);
     const Quat toFrame = glm::conjugate(frame);
     const Vec3 position = follow->position();
     const Vec3 moved = position - std::exchange(m_followedPosition, position);
     m_behind = m_cut ? Vec3{} : frame * Lag(toFrame * m_behind, toFrame * moved, damping, seconds);
     m_state.position = position - m_behind + frame * offset;
     m_state.orientation = frame;
+    m_state.pivot = position;
 }
 
 void VirtualCamera::Aim(float seconds) {
-    if (m_state.lookAtPoint) {
+    if (m_state.lookAtPoint && !(follow && binding == Binding::Orbit)) {
         const Vec3 sight = *m_state.lookAtPoint - m_state.finalPosition();
         const bool banks = follow && (binding == Binding::Target || binding == Binding::LookAt);
         const Quat goal = banks ? TurnedTowards(m_state.orientation, sight) : LookRotation(sight);

@@ -26,8 +26,14 @@ public:
         Heading,  ///< Along its heading, and level.
         World,
         LookAt,  ///< Along the line from the followed node to the look-at target, with the followed node's up.
+
+        /// Along that same line, or the nose without one, and level. It passes over the top without a spin and then
+        /// rights itself. The camera looks along this frame, so the followed node keeps its place on the screen.
+        Orbit,
     };
-    friend auto EnumNames(Binding /*binding*/) { return std::array{"target", "noRoll", "heading", "world", "lookAt"}; }
+    friend auto EnumNames(Binding /*binding*/) {
+        return std::array{"target", "noRoll", "heading", "world", "lookAt", "orbit"};
+    }
 
     static void Describe(TypeBuilder<VirtualCamera>& type);
 
@@ -65,7 +71,8 @@ public:
 private:
     bool IsContinuous() const;
     std::optional<Vec3> LookAtPoint() const;
-    Quat BindingFrame() const;
+    Vec3 Sight() const;
+    Quat BindingFrame(float seconds);
     void MoveBody(float seconds);
     void Aim(float seconds);
     void Extend(CameraStage stage, float seconds);
@@ -77,6 +84,7 @@ private:
     Ref<Node> m_followed;
     Vec3 m_followedPosition;
     Vec3 m_behind;
+    Quat m_orbit;
     LaggingRotation m_frame;
     LaggingRotation m_aim;
 };

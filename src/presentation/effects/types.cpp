@@ -8,6 +8,7 @@
 #include "presentation/effects/jet_particles_controller.h"
 #include "presentation/effects/jet_seat_ejection_fx_controller.h"
 #include "presentation/effects/loader_effect_spawners.h"
+#include "presentation/effects/test_bench.h"
 #include "presentation/effects/transform_anchor.h"
 #include "presentation/effects/vapour_controllers.h"
 #include "presentation/effects/wing_mechanization_controller.h"
@@ -25,4 +26,5 @@ void presentation::RegisterEffectsTypes(engine::Catalog& catalog) {
     catalog.Add<DestroyingAddressablePoolSpawner, DestructingAddressablePoolSpawner, HitAddressablePoolSpawner,
                 DestroyingLoaderSpawnerWithPool, DestructionLoaderSpawnerWithPool, HitLoaderSpawnerWithPool,
                 LoaderSpawnerWithPool>();
+    catalog.Add<TestBench>();
 }
