@@ -1,6 +1,6 @@
 #include "aircraft/controls/controls_trigger.h"
 #include "aircraft/damage/hit_aggregator.h"
-#include "aircraft/flight/flight.h"
+#include "aircraft/flight/aircraft.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -18,7 +18,7 @@ protected:
     void Fly(const std::string& jet, bool shakes = false) {
         Place(fmt::format(R"(
 - template: main-camera
-- {{name: Jet, template: {}-bot, position: [0, 3000, 0], without: [ActivationController, Pilot]}}
+- {{name: Jet, template: {}-aircraft, position: [0, 3000, 0], without: [ActivationController, Pilot]}}
 - {{name: Enemy, template: mig21-aircraft, position: [0, 3000, 600], without: [ActivationController, Pilot]}}
 - {{name: Hub, components: [ControlsTrigger], children: [template: player-cameras]}})",
                           jet));
@@ -157,7 +157,8 @@ TEST_F(PlayerCamerasTest, GunAfterburnerAndHitsShakeTheJetButHardlyTheAim) {
     Get<DamageModel::IShootingProvider>("Jet").Deactivate();
     RunSeconds(1);
     EXPECT_LT(shake(), 1);
-    Get<Flight::IAfterburnerProvider>("Jet").Activate();
+    Get<Aircraft>("Jet").ActivateAfterburner();
+    RunSeconds(1);
     EXPECT_GT(shake(), 1.5);
     EXPECT_LT(Angle(NodeNamed("Jet").forward(), kForward), 1);
 }
