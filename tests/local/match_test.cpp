@@ -1,5 +1,6 @@
 #include "local/match/match.h"
 
+#include "app/game.h"
 #include "engine/content/scene_loader.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
@@ -65,7 +66,11 @@ TEST_F(LocalMatchTest, TheLastSideLeftWinsAndTheLedgerTellsWhoDidWhat) {
     EXPECT_EQ(ScoreProcessor::score.at(ids[1]), 10 + 50 + 100 + 100);
     EXPECT_FALSE(ScoreProcessor::score.contains(999999));
     const std::map<Achivement, int> awarded(ScoreProcessor::achivements.begin(), ScoreProcessor::achivements.end());
-    EXPECT_EQ(awarded, (std::map<Achivement, int>{{Achivement::firstStrike, ids[1]}, {Achivement::ace, ids[0]}, {Achivement::comrade, ids[1]}, {Achivement::invulnerable, ids[2]}, {Achivement::finalStrike, ids[2]}}));
+    EXPECT_EQ(awarded, (std::map<Achivement, int>{{Achivement::firstStrike, ids[1]},
+                                                  {Achivement::ace, ids[0]},
+                                                  {Achivement::comrade, ids[1]},
+                                                  {Achivement::invulnerable, ids[2]},
+                                                  {Achivement::finalStrike, ids[2]}}));
 }
 
 TEST_F(LocalMatchTest, AMatchAfterAnAbandonedOneStartsAfreshAndIsNotWonByATimeOut) {
@@ -90,6 +95,22 @@ TEST_F(LocalMatchTest, AnEmptiedCollectionEndsTheMatch) {
     ASSERT_TRUE(RunToTheEnd());
     EXPECT_LT(Match::battleLength, 2);
     EXPECT_FALSE(Match::winner);
+}
+
+TEST_F(LocalMatchTest, TheSameSeedGivesTheSameFight) {
+    const auto positionsAfterAFight = [&](std::uint64_t seed) {
+        engine::EngineOptions options = app::GameOptions();
+        options.seed = seed;
+        Restart(options);
+        const std::vector<Node*> jets = Begin(true);
+        RunSeconds(40);
+        std::vector<Vec3> positions(jets.size());
+        std::ranges::transform(jets, positions.begin(), &Node::position);
+        return positions;
+    };
+    const std::vector<Vec3> first = positionsAfterAFight(7);
+    EXPECT_EQ(positionsAfterAFight(7), first);
+    EXPECT_NE(positionsAfterAFight(8), first);
 }
 
 TEST_F(LocalMatchTest, ComputerPilotsKillWithEveryWeaponAndSeldomCrash) {
