@@ -62,6 +62,7 @@ int Play(const Options& options) {
     AddPictureWords(language, session);
     AddInputWords(language);
     AddScreenWords(language);
+    AddLedgerWords(language);
     const Action steps = language.ReadSteps(script["steps"]);
     StartGame(session, script);
 

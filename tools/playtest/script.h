@@ -54,4 +54,7 @@ void AddInputWords(Language& language);
 /// The conditions label and visible.
 void AddScreenWords(Language& language);
 
+/// The condition ledger.
+void AddLedgerWords(Language& language);
+
 }  // namespace playtest

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "engine/ui/text.h"
+
+namespace VorunGames::Results {
+
+/// A line of a battle log, whichever ledger it comes from.
+class BattleLogRow : public engine::Component {
+public:
+    /// For a destruction that the player dealt, and one that the player suffered.
+    engine::Color destroyed;
+    engine::Color lost;
+
+    engine::Ref<engine::Text> time;
+    engine::Ref<engine::Text> weapon;
+    engine::Ref<engine::Text> value;
+    engine::Ref<engine::Text> nickname;
+    engine::Ref<engine::LocalizedText> label;
+
+    static void Describe(engine::TypeBuilder<BattleLogRow>& type);
+
+protected:
+    struct Entry {
+        float seconds = 0;  ///< Since the start of the match.
+        int dealer = 0;
+        int receiver = 0;
+        float value = 0;
+        bool isFinal = false;
+    };
+
+    /// As `player` sees it. Leaves `weapon` alone.
+    void Show(const Entry& entry, int player) const;
+};
+
+}  // namespace VorunGames::Results
