@@ -36,6 +36,7 @@ std::map<std::string, double> PlayerFigures() {
     }
     const auto rewards = Ledger::rewards.find(Ledger::player);
     const std::size_t badges = rewards != Ledger::rewards.end() ? rewards->second.size() : 0;
+    figures["liveScore"] = std::round(figures["liveScore"]);
     figures["combat"] = figures["hits"] + 5 * figures["assists"] + 10 * figures["destroys"];
     figures["experience"] = figures["combat"] + 10 * static_cast<double>(badges);
     return figures;

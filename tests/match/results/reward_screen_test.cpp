@@ -1,4 +1,3 @@
-#include "engine/content/scene_loader.h"
 #include "ledger_test.h"
 #include "match/results/match_result_camera_switcher.h"
 #include "match/results/result_rows.h"
@@ -13,7 +12,7 @@ class RewardScreenTest : public LedgerTest {
 protected:
     void ShowResults() {
         EndScene();
-        engine::Service<engine::SceneLoader>().Load("results", engine::SceneMode::Single);
+        game().Start({"results"});
         RunFrames(5);
     }
 
