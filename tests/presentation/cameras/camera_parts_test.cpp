@@ -43,6 +43,16 @@ TEST_F(CameraPartsTest, AContinuousSourceWaitsOnePeriodAndOnlyAGlobalOneIsHeardA
     EXPECT_TRUE(felt({}));
 }
 
+TEST_F(CameraPartsTest, BothBodyListenersPushAgainstAnImpulse) {
+    Place(R"(
+- {name: Near, components: [Rigidbody: {useGravity: false}, VorunGames.Camrig.CamrigRigidbodyImpulseListener: {channelMask: 1, gain: 2}]}
+- {name: Far, position: [9000, 0, 0], components: [Rigidbody: {useGravity: false}, CamrigRigidbodyImpulseListener: {channelMask: 1, gain: 2, global: true}]}
+- components: [CamrigEnableImpulseSource: {defaultVelocity: [0, 0.1, 0], definition: {push: 1, positionNoise: 0, sustainTime: 9}}])");
+    RunSeconds(2);
+    EXPECT_NEAR(Get<Rigidbody>("Near").velocity.y, -0.4, 0.02);
+    EXPECT_NEAR(Get<Rigidbody>("Far").velocity.y, -2, 0.1);
+}
+
 TEST_F(CameraPartsTest, ReactionsFollowTheirCameraAndLayersWaitForTheBlend) {
     Place(R"(
 - template: main-camera
