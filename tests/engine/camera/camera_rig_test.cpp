@@ -126,7 +126,7 @@ TEST_F(CameraRigTest, AimsFromTheCorrectedPositionWithTheScreenOffset) {
     EXPECT_THAT(nudge->stages, testing::ElementsAre(Body, Aim, Noise, Finalize));
 
     RunFrames(3);
-    EXPECT_EQ(NodeNamed("Eye").position(), Vec3(50, 0, -10));
+    EXPECT_LT(glm::distance(NodeNamed("Eye").position(), Vec3(50, 0, -10)), 1e-4);
     EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreen(NodeNamed("Foe").position())), {640, 180}), 0.5);
 }
 
