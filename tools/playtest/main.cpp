@@ -63,6 +63,7 @@ int Play(const Options& options) {
     AddInputWords(language);
     AddScreenWords(language);
     AddLedgerWords(language);
+    AddPlayerWords(language);
     const Action steps = language.ReadSteps(script["steps"]);
     StartGame(session, script);
 

@@ -57,4 +57,7 @@ void AddScreenWords(Language& language);
 /// The condition ledger.
 void AddLedgerWords(Language& language);
 
+/// The conditions heading and gauge, about the aircraft that is tagged Player.
+void AddPlayerWords(Language& language);
+
 }  // namespace playtest

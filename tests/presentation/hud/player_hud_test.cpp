@@ -1,0 +1,271 @@
+#include <gmock/gmock.h>
+
+#include "aircraft/controls/controls_trigger.h"
+#include "aircraft/damage/damageable.h"
+#include "aircraft/damage/shooter.h"
+#include "aircraft/flight/afterburner.h"
+#include "aircraft/flight/flight.h"
+#include "engine/input/input.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/ui.h"
+#include "presentation/hud/control_blockers.h"
+#include "presentation/hud/ui_screen_space_anchor.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+using namespace VorunGames;
+using namespace VorunGames::UI;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HudTest : public GameTest {
+protected:
+    static Vec2 CentreOf(std::string_view name) { return PlacementOf(NodeNamed(name))->ScreenBounds().center(); }
+    static std::string TextAt(Node& from, std::string_view path) { return from.FindChild(path)->Find<Text>()->text(); }
+
+    void Press(const Vec2& point) {
+        Service<Input>().Press(0, m_finger = point);
+        RunFrames();
+    }
+    void MoveBy(const Vec2& pixels) {
+        Service<Input>().Move(0, m_finger += pixels);
+        RunFrames(2);
+    }
+    void Release() {
+        Service<Input>().Release(0, m_finger);
+        RunFrames(2);
+    }
+    void Tap(const Vec2& point) {
+        Press(point);
+        Release();
+    }
+
+private:
+    Vec2 m_finger;
+};
+
+/// The real HUD among aircraft that stand still, seen by a camera that does too.
+class PlayerHudTest : public HudTest {
+protected:
+    PlayerHudTest() {
+        Place(R"(
+- {name: Eye, tag: MainCamera, position: [0, 2000, 0], components: [Camera: {fieldOfView: 60}]}
+- {name: Mine, tag: Player, template: mig21-aircraft, position: [0, 2000, 0], components: [NetplayPlayerTeam: {team: 1}]}
+- {name: mig21-name-friend, template: cruising-mig21, position: [-300, 2000, 1000], components: [ActivationController, NetplayPlayerTeam: {team: 1}]}
+- {name: f4-name-near, template: cruising-f4, position: [100, 2000, 800], components: [ActivationController]}
+- {name: Far, template: cruising-f4, position: [2000, 2000, 4000], components: [ActivationController]}
+- {name: Rig, template: player-rig}
+)");
+        hub().SetControlTarget(NodeNamed("Mine"));
+        RunSeconds(0.5);
+    }
+
+    static Controls::ControlsTrigger& hub() { return Get<Controls::ControlsTrigger>("Rig"); }
+    static Navigation::ITargetProvider& targeting() { return Get<Navigation::ITargetProvider>("Mine"); }
+    static Flight::Flight& flight() { return Get<Flight::Flight>("Mine"); }
+    static DamageModel::Shooter& gun() { return Get<DamageModel::Shooter>("Mine"); }
+
+    static Ref<Node> MarkerOf(std::string_view aircraft) {
+        for (const auto& anchor : NodeNamed("Markers").FindAllInChildren<UIScreenSpaceAnchor>()) {
+            if (anchor->anchor->name() == aircraft) {
+                return anchor->node();
+            }
+        }
+        return nullptr;
+    }
+
+    /// Drags the reticle onto that aircraft's marker, and lets go.
+    void DropReticleOn(std::string_view aircraft) {
+        Press({640, 200});
+        MoveBy({0, 20});
+        const Vec2 way = MarkerOf(aircraft)->localPosition() - NodeNamed("Reticle").localPosition();
+        MoveBy(way / Get<UIDraggableContainer>("Reticle").sensivity);
+        Release();
+    }
+};
+
+TEST_F(PlayerHudTest, MarksEveryOtherLivingAircraft) {
+    EXPECT_FALSE(MarkerOf("Mine"));
+    Node& near = *MarkerOf("f4-name-near");
+    EXPECT_NEAR(near.localPosition().x, 78, 1);
+    EXPECT_EQ(TextAt(near, "Sign/Type"), "F-4");
+    EXPECT_EQ(TextAt(near, "Sign/Distance"), "0.8 km");
+    EXPECT_EQ(TextAt(*MarkerOf("Far"), "Sign/Type"), "");
+    const auto& colours = [](const Node& marker) { return marker.FindInChildren<Picture>()->color; };
+    EXPECT_GT(colours(near).r, colours(near).b);
+    EXPECT_LT(colours(*MarkerOf("mig21-name-friend")).r, colours(*MarkerOf("mig21-name-friend")).b);
+
+    NodeNamed("f4-name-near").SetPosition({900, 2000, -100});
+    RunFrames(2);
+    EXPECT_FALSE(near.Find<Animator>()->GetBool("OnScreen"));
+    EXPECT_LT(Angle(near.FindChild("Edge")->localRotation() * kUp, kRight), 1);
+
+    Get<DamageModel::Damageable>("f4-name-near").LethalHit();
+    EXPECT_FALSE(MarkerOf("f4-name-near"));
+}
+
+TEST_F(PlayerHudTest, MarkersServeTheNextAircraftOfTheHub) {
+    hub().BreakControlTarget();
+    EXPECT_FALSE(MarkerOf("Far"));
+    RunFrames(3);
+
+    hub().SetControlTarget(NodeNamed("Far"));
+    Get<Navigation::ITargetProvider>("Far").SetTarget(NodeNamed("Mine"));
+    targeting().SetTarget(NodeNamed("f4-name-near"));
+    EXPECT_FALSE(MarkerOf("Far"));
+    EXPECT_TRUE(MarkerOf("Mine")->Find<Animator>()->GetBool("Tracking"));
+    EXPECT_FALSE(MarkerOf("f4-name-near")->Find<Animator>()->GetBool("Tracking"));
+}
+
+TEST_F(PlayerHudTest, ATapTakesATargetAndADragSteersAndCatchesOnlyEnemies) {
+    Tap({640, 200});
+    EXPECT_EQ(targeting().Current(), Ref<Node>(NodeNamed("f4-name-near")));
+
+    DropReticleOn("mig21-name-friend");
+    EXPECT_FALSE(targeting().Current());
+    EXPECT_LT(Angle(flight().Destination() - Vec3(0, 2000, 0), {-300, 0, 1000}), 0.5F);
+
+    DropReticleOn("Far");
+    EXPECT_EQ(targeting().Current(), Ref<Node>(NodeNamed("Far")));
+}
+
+TEST_F(PlayerHudTest, TheLeadShowsInAnAttackAndFollowsTheAimOffset) {
+    const Animator& aim = Get<Animator>("Aim");
+    targeting().SetTarget(NodeNamed("Far"));
+    RunSeconds(0.2);
+    EXPECT_FALSE(aim.GetBool("Show"));
+
+    targeting().SetTarget(NodeNamed("f4-name-near"));
+    RunSeconds(0.2);
+    EXPECT_TRUE(aim.GetBool("Show"));
+    EXPECT_NEAR(NodeNamed("Lead").localPosition().x, 0, 1);
+    EXPECT_NEAR(Get<RectTransform>("Aim Line").size.y, 78, 1);
+    EXPECT_NEAR(Get<Picture>("Range").fill(), 806.0 / 1100, 0.01);
+
+    Press(CentreOf("Gun Button"));
+    MoveBy({-100, 0});
+    RunFrames(5);
+    EXPECT_NEAR(NodeNamed("Aim Line").localPosition().x, 78 - 100 * Get<UIAimingPointControl>("Gun Button").sensivity,
+                2);
+    Release();
+    EXPECT_LT(glm::length(flight().DestinationOffset()), 0.1F);
+
+    Destroy(NodeNamed("Mine"));
+    RunFrames(3);
+    EXPECT_FALSE(aim.GetBool("Show"));
+    EXPECT_EQ(TextAt(NodeNamed("Speed"), "Value"), "");
+}
+
+TEST_F(PlayerHudTest, TheGunPanelCountsRoundsAndTheRecharge) {
+    Node& button = NodeNamed("Gun Button");
+    EXPECT_EQ(TextAt(button, "Caption"), "23 mm cannon");
+    EXPECT_EQ(TextAt(NodeNamed("Altitude"), "Value"), "2000");
+
+    Press(CentreOf("Gun Button"));
+    ASSERT_TRUE(RunUntil([] { return gun().IsRecharging(); }, 10));
+    RunSeconds(1);
+    EXPECT_EQ(TextAt(button, "Ammo"), "0/" + std::to_string(gun().ammo));
+    EXPECT_NEAR(std::stod(TextAt(button, "Countdown")), gun().rechargingDuration - 1, 0.15);
+    EXPECT_TRUE(button.Find<Animator>()->IsInState("Reloading"));
+
+    hub().SetControlTarget(NodeNamed("Far"));
+    RunFrames(2);
+    EXPECT_TRUE(button.Find<Animator>()->IsInState("Loaded"));
+}
+
+TEST_F(PlayerHudTest, ASlowGunButtonFiresOnlyUnderARestingFingerAndIsNeverLeftFiring) {
+    Place("[{name: Pad, template: ui-canvas, active: false, components: [UIGunControl]}]")->SetParent(NodeNamed("Rig"));
+    NodeNamed("Pad").SetActive(true);
+    UIGunControl& control = Get<UIGunControl>("Pad");
+    const auto firesAfter = [this](const std::function<void()>& meanwhile) {
+        Press({600, 300});
+        RunSeconds(0.15);
+        meanwhile();
+        RunSeconds(0.3);
+        const bool fires = gun().IsShooting();
+        Release();
+        EXPECT_FALSE(gun().IsShooting());
+        return fires;
+    };
+
+    EXPECT_TRUE(firesAfter([&] { MoveBy({30, 0}); }));
+    EXPECT_FALSE(firesAfter([&] { MoveBy({40, 0}); }));
+    EXPECT_FALSE(firesAfter([&] { Release(); }));
+    EXPECT_FALSE(firesAfter([&] {
+        control.SetBlock(true);
+        Release();
+    }));
+    EXPECT_FALSE(firesAfter([] {}));
+    control.SetBlock(false);
+    EXPECT_FALSE(firesAfter([&] {
+        RunSeconds(0.3);
+        hub().BreakControlTarget();
+    }));
+}
+
+TEST_F(PlayerHudTest, ABlockerTakesAControlAwayAndGivesItBack) {
+    Place(
+        "[{name: Locks, components: [PlayerMarkerSelectionBlocker, PlayerThrottleControlBlocker, "
+        "PlayerGunControlBlocker: {playerUITag: Nowhere}]}]");
+    const auto run = [](auto& blocker) { blocker.StartRoutine(Ref<Step>(blocker)); };
+
+    run(Get<Controls::PlayerMarkerSelectionBlocker>("Locks"));
+    Tap({640, 200});
+    EXPECT_FALSE(targeting().Current());
+    run(Get<Controls::PlayerMarkerSelectionBlocker>("Locks"));
+    Tap({640, 200});
+    EXPECT_TRUE(targeting().Current());
+
+    AircraftInputHandler& input = Get<AircraftInputHandler>("Mine");
+    input.throttleSetAction->Enable();
+    for (const bool enabled : {true, false}) {
+        run(Get<Controls::PlayerThrottleControlBlocker>("Locks"));
+        EXPECT_EQ(input.throttleChangeAction->enabled(), enabled);
+        EXPECT_EQ(input.throttleSetAction->enabled(), enabled);
+    }
+
+    run(Get<Controls::PlayerGunControlBlocker>("Locks"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
+}
+
+TEST_F(HudTest, TheFlightModelsOwnThrottleAndAfterburnerAnswerTheirControls) {
+    Place("[{template: bench-hud}]");
+    RunSeconds(1);
+    Node& jet = *Node::FindByTag("BenchJet");
+    Node& panel = NodeNamed("Bench Panel");
+    EXPECT_EQ(TextAt(panel, "Throttle/Value"), "100 %");
+
+    Press(CentreOf("Throttle"));
+    MoveBy({0, -60});
+    RunSeconds(0.15);
+    EXPECT_EQ(TextAt(panel, "Throttle/Value"), "75 %");
+    EXPECT_TRUE(panel.Find<Animator>()->IsInState("Turned"));
+    jet.Find<DamageModel::Shooter>()->Activate();
+    RunFrames(2);
+    MoveBy({0, 30});
+    EXPECT_FLOAT_EQ(jet.Find<Flight::Flight>()->Throttle(), 0.75F);
+    jet.Find<DamageModel::Shooter>()->Deactivate();
+    RunFrames(2);
+    MoveBy({0, -150});
+    Release();
+    EXPECT_FLOAT_EQ(jet.Find<Flight::Flight>()->Throttle(), 0.3F);
+
+    const Flight::Afterburner& afterburner = *jet.Find<Flight::Afterburner>();
+    const Vec2 button = CentreOf("Afterburner Button");
+    Tap(button);
+    RunSeconds(0.3);
+    Tap(button);
+    Tap(button + Vec2(40, 0));
+    EXPECT_FALSE(afterburner.IsActive());
+    Tap(button + Vec2(40, 0));
+    EXPECT_TRUE(afterburner.IsActive());
+    EXPECT_TRUE(panel.Find<Animator>()->IsInState("Burning"));
+
+    RunSeconds(afterburner.duration + 2);
+    EXPECT_TRUE(panel.Find<Animator>()->IsInState("Cooling"));
+    EXPECT_NEAR(std::stod(TextAt(panel, "Afterburner Button/Countdown")), afterburner.cooldown - 2, 0.2);
+}
+
+}  // namespace
