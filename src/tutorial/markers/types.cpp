@@ -1,3 +1,8 @@
 #include "tutorial/types.h"
 
-void tutorial::RegisterMarkersTypes(engine::Catalog& /*catalog*/) {}
+#include "tutorial/markers/marker_catcher.h"
+#include "tutorial/markers/markers_spawner.h"
+
+void tutorial::RegisterMarkersTypes(engine::Catalog& catalog) {
+    catalog.Add<MarkersSpawner, MarkerCatcher>();
+}
