@@ -27,7 +27,8 @@ void AircraftFlight::Describe(engine::TypeBuilder<AircraftFlight>& type) {
         .Field("movementSensivityTime", &AircraftFlight::movementSensivityTime)
         .Field("angularSensivityTime", &AircraftFlight::angularSensivityTime)
         .Field("onAfterburner", &AircraftFlight::onAfterburner)
-        .Method("Afterburner", &AircraftFlight::Afterburner);
+        .Method("Afterburner", &AircraftFlight::Afterburner)
+        .Method("FlyStraightOn", &AircraftFlight::FlyStraightOn);
 }
 
 void AircraftFlight::OnEnabled() {

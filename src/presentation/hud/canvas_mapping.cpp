@@ -28,8 +28,13 @@ Vec2 OntoBorder(const Rect& canvas, const Vec2& point) {
 
 CanvasPoint WorldToCanvas(const Camera& camera, const Rect& canvas, const Vec3& point, bool clampToBorder) {
     const Vec3 screen = camera.WorldToScreen(point);
-    const Vec2 position = (Vec2(screen) * (canvas.width() / Screen::width()) - canvas.max) * (screen.z < 0 ? -1.0F : 1);
-    const bool onScreen = screen.z > 0 && Reach(canvas, position) <= 1;
+    return ShowProjected(canvas, {Vec2(screen) * (canvas.width() / Screen::width()) - canvas.max, screen.z},
+                         clampToBorder);
+}
+
+CanvasPoint ShowProjected(const Rect& canvas, const Vec3& projected, bool clampToBorder) {
+    const Vec2 position = Vec2(projected) * (projected.z < 0 ? -1.0F : 1);
+    const bool onScreen = projected.z > 0 && Reach(canvas, position) <= 1;
     return {clampToBorder && !onScreen ? OntoBorder(canvas, position) : position, onScreen};
 }
 

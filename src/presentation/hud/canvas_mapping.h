@@ -22,6 +22,9 @@ struct CanvasPoint {
 CanvasPoint WorldToCanvas(const engine::Camera& camera, const engine::Rect& canvas, const engine::Vec3& point,
                           bool clampToBorder);
 
+/// The same for a point that is projected already: its place on the canvas, and in z its depth.
+CanvasPoint ShowProjected(const engine::Rect& canvas, const engine::Vec3& projected, bool clampToBorder);
+
 /// The direction in which the camera looks through a point of the canvas.
 engine::Vec3 DirectionThrough(const engine::Camera& camera, const engine::Rect& canvas, const engine::Vec2& point);
 

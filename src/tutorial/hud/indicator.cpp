@@ -1,5 +1,6 @@
 #include "tutorial/hud/indicator.h"
 
+#include "engine/core/format.h"
 #include "engine/prelude.h"
 
 using engine::Clock;

@@ -2,7 +2,8 @@
 
 #include "engine/prelude.h"
 
-/// A layer of a world canvas, as large as the node "Canvas Scaler" below its root. At 100 metres it has that one's scale.
+/// A layer of a world canvas, as large as the node "Canvas Scaler" below its root. At 100 metres it has that one's
+/// scale.
 class UIWorldDepthContainer final : public engine::Component {
 public:
     static constexpr std::string_view CANVAS_PATH = "Canvas Scaler";
@@ -19,6 +20,16 @@ private:
 
     engine::Ref<engine::Node> m_worldCanvasScaller;
     float m_scale = 0;
+};
+
+/// Makes its node a root of the scene before anything else is created. So an aircraft, which has to be one, can be
+/// authored in one template with the HUD that refers to it.
+class RootOnCreation final : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<RootOnCreation>& type) { type.ExecutionOrder(-1000); }
+
+private:
+    void OnCreated() override { node().SetParent(nullptr); }
 };
 
 /// Gives the camera beside it the main camera's field of view.

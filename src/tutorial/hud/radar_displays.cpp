@@ -46,7 +46,9 @@ void LockBox::OnStatus(Radar::Status status) {
         return;
     }
     switch (status) {
-        case Radar::Status::locking: BeginLock(*radar->target()); break;
+        case Radar::Status::locking:
+            BeginLock(*radar->target());
+            break;
         case Radar::Status::locked:
             Sound(*Find<AudioSource>(), trackingClip);
             animator().SetFloat(BLEND, 1);
@@ -102,7 +104,8 @@ void UIRadarThreat::Describe(engine::TypeBuilder<UIRadarThreat>& type) {
 
 void UIRadarThreat::OnFrame() {
     const auto& threats = radar->threats;
-    const auto missile = std::ranges::find_if(threats, [](const Ref<Radar>& threat) { return threat->type != Radar::Type::Tracking; });
+    const auto missile =
+        std::ranges::find_if(threats, [](const Ref<Radar>& threat) { return threat->type != Radar::Type::Tracking; });
     // Only the radars that locked on ahead of the first missile count.
     Warn(missile != threats.begin(), missile != threats.end());
 }
@@ -155,7 +158,8 @@ void Tracking::OnLateFrame() {
         return;
     }
     for (const Ref<Container>& container : stats->FindAllInChildren<Container>()) {
-        container->syncRotation = haveTarget ? Container::SyncRotationMode::dontSync : Container::SyncRotationMode::anchor;
+        container->syncRotation =
+            haveTarget ? Container::SyncRotationMode::dontSync : Container::SyncRotationMode::anchor;
         if (haveTarget) {
             container->node().SetLocalRotation({});
         }
@@ -164,7 +168,7 @@ void Tracking::OnLateFrame() {
 }
 
 void Tracking::Switch(engine::ClipPlayer& group, bool shown) const {
-    group.PlayClip((shown ? show : hide)->name());
+    group.PlayClip((shown ? show : hide)->clipName());
 }
 
 void Cone::Describe(engine::TypeBuilder<Cone>& type) {
@@ -172,6 +176,7 @@ void Cone::Describe(engine::TypeBuilder<Cone>& type) {
 }
 
 void Cone::OnLateFrame() {
-    const float unitsADegree = FindInParents<engine::Canvas>()->root().rect().height() / engine::Camera::Main()->fieldOfView;
+    const float unitsADegree =
+        FindInParents<engine::Canvas>()->root().rect().height() / engine::Camera::Main()->fieldOfView;
     Find<engine::RectTransform>()->size = engine::Vec2(unitsADegree * radar->fieldOfView);
 }

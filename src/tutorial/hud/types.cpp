@@ -7,9 +7,12 @@
 #include "tutorial/hud/weapon_controls.h"
 
 void tutorial::RegisterHudTypes(engine::Catalog& catalog) {
-    catalog.Add<UIScreenSpaceTransformAnchorContainer, UIVelocityDirectionController, UIMarkerController, UIWorldDepthContainer, UICameraDepthOfFieldSync, UITransformNoise>();
+    catalog.Add<UIScreenSpaceTransformAnchorContainer, UIVelocityDirectionController, UIMarkerController,
+                UIWorldDepthContainer, UICameraDepthOfFieldSync, UITransformNoise, RootOnCreation>();
     catalog.Add<UIAircraftFlightAligningController, UIDraggableContainer, UIThrottleController, UIAutoTarget>();
-    catalog.Add<UIGunIndicatorController, UICMIndicatorController, UILaunhcerIndicatorController, UILauncherSlot, UIMissileFlaresActivationController>();
+    catalog.Add<UIGunIndicatorController, UICMIndicatorController, UILaunhcerIndicatorController, UILauncherSlot,
+                UIMissileFlaresActivationController>();
     catalog.Add<UIRadarIndicatorController, UIRadarThreat, UITargetTrackingManager, UIRadarCameraFieldOfViewScaller>();
-    catalog.Add<UIAltitudeIndicatorController, UIRigidbodySpeedIndicatorController, UIAttitudeGridController, UIHullIndicatorController, UIThrottleIndicatorController>();
+    catalog.Add<UIAltitudeIndicatorController, UIRigidbodySpeedIndicatorController, UIAttitudeGridController,
+                UIHullIndicatorController, UIThrottleIndicatorController>();
 }
