@@ -4,6 +4,7 @@
 #include "tutorial/steps/flow_steps.h"
 #include "tutorial/steps/local_switches.h"
 #include "tutorial/steps/local_triggers.h"
+#include "tutorial/steps/player_respawner.h"
 #include "tutorial/steps/stored_flags.h"
 #include "tutorial/steps/target_configurators.h"
 #include "tutorial/steps/target_on_tail.h"
@@ -17,7 +18,7 @@ void tutorial::RegisterStepsTypes(engine::Catalog& catalog) {
                 PlayerCounreMeasureConfigurator>();
     catalog.Add<AlignTrigger, DistanceTrigger, AmmoTrigger, EmptyMissilesTrigger, MissileBreakTrigger,
                 TargetDestructionTrigger, TargetDstroyingTrigger, TargetSelectionTrigger, ThrottleTrigger>();
-    catalog.Add<CompleteTutorial, PrefstoreSetter>();
+    catalog.Add<PlayerRespawner, CompleteTutorial, PrefstoreSetter>();
     catalog.Add<TargetSpawner, WeakTargetSpawner, TargetCounterMeasureConfigurator, TargetMissileAttackConfigurator>();
     catalog.Add<TargetOnTailTrigger, TargetOnTailTriggerMessageSwitcher, TargetOnTailTriggerTimeLabelController>();
     catalog
