@@ -21,9 +21,6 @@ namespace VorunGames::UI {
 /// An on-screen control of the hub's aircraft. Without an aircraft it ignores all input.
 class AbstractTouchControl : public Controls::AbstractControlTargetHandler, public Controls::IBlockingControlsProvider {
 public:
-    /// How far ahead a destination lies that only gives a direction.
-    static constexpr float kFarAway = 1'000'000;
-
     bool block() const override { return m_block; }
     void SetBlock(bool block) override { m_block = block; }
 

@@ -22,6 +22,9 @@ public:
     void OnPointerUp();
 
 private:
+    /// How far ahead a destination lies that only gives a direction.
+    static constexpr float kFarAway = 1'000'000;
+
     void OnCreated() override;
     void OnLateFrame() override;
     void OnControlTargetSet(const engine::Ref<engine::Node>& target) override;

@@ -152,6 +152,13 @@ TEST_F(PlayerHudTest, TheLeadShowsInAnAttackAndFollowsTheAimOffset) {
     Release();
     EXPECT_LT(glm::length(flight().DestinationOffset()), 0.1F);
 
+    NodeNamed("f4-name-near").SetPosition({100, 2000, -800});
+    RunSeconds(0.2);
+    EXPECT_LT(glm::length(flight().DestinationOffset()), 0.1F) << "with the target behind the camera";
+
+    NodeNamed("f4-name-near").SetPosition({100, 2000, 800});
+    RunSeconds(0.2);
+    ASSERT_TRUE(aim.GetBool("Show"));
     Destroy(NodeNamed("Mine"));
     RunFrames(3);
     EXPECT_FALSE(aim.GetBool("Show"));
