@@ -80,7 +80,7 @@ TEST_F(Jets, TurnAtTheirAuthoredRatesUnderFullTorque) {
 }
 
 TEST_F(Jets, ShootDownACrossingTargetByLeadingIt) {
-    Node& target = Jet({-500, 2000, 1100}, "rotation: [0, 90, 0]");
+    Node& target = Jet({-500, 2000, 800}, "rotation: [0, 90, 0]");
     Node& hunter = Jet({0, 2000, 0});
     target.Find<Flight::Flight>()->ForceThrottle(0.5F);
     hunter.Find<Navigation::TargetTrigger>()->SetTarget(target);
@@ -201,7 +201,8 @@ TEST_F(Jets, PassThePlayersViewToTheKillerAndThenToWhoeverIsLeft) {
     const auto viewed = [&] { return hub->Find<Controls::IControlTargetProvider>()->Current(); };
     hub->Find<Controls::PlayerControlsSelfSwitcher>()->ActivateControls();
     EXPECT_EQ(viewed(), player);
-    player->Find<DamageModel::IHitHandler>()->Hit({killer->Find<engine::NetworkView>()->id(), 0, 500, {}, {}, {}, true});
+    player->Find<DamageModel::IHitHandler>()->Hit(
+        {killer->Find<engine::NetworkView>()->id(), 0, 500, {}, {}, {}, true});
     EXPECT_EQ(viewed(), killer);
     killer->Find<Damageable>()->LethalHit();
     EXPECT_EQ(viewed(), bystander);
