@@ -116,13 +116,24 @@ TEST_F(StepsTest, TheStackRunsEachListInItsTurnAndServesOneRequestAtATime) {
     EXPECT_EQ(TraceAfter(9), "b a y.y ");
 }
 
+TEST_F(StepsTest, AListThatIsStoppedInTheMiddleOfAPushLeavesTheStackFree) {
+    PlaceWithSteps(R"(
+        {name: slow, components: [StackElement: {stackManager: menu-stack, beforeAddToStack: [y]}]},
+        {name: next, components: [StackElement: {stackManager: menu-stack, afterShowElements: [a]}]},
+        {name: list, components: [ExecutionGroup: {executions: [slow]}]})");
+    Get<ExecutionGroup>("list").Stop();
+    Get<StackElement>("next").Overlap();
+    EXPECT_EQ(TraceAfter(1), "ya ");
+}
+
 TEST_F(StepsTest, DeadAndCliplessScreensDoNotJamTheScreens) {
     using UI::Screens::ScreenController;
     const auto screens = Load<UI::Screens::ScreensManager>("menu-screens");
     const Probe<Ref<ScreenController>> changes(screens->onScreenChange);
     Place("[{template: animated-screen, components: [ScreenController: {enabled: true}]}]");
     game().world().ClearScene();
-    const auto bare = Place("[components: [ScreenController: {screensManager: menu-screens}]]")->Find<ScreenController>();
+    const auto bare =
+        Place("[components: [ScreenController: {screensManager: menu-screens}]]")->Find<ScreenController>();
     EXPECT_THAT(screens->screens, ElementsAre(bare));
     bare->SetEnabled(false);
     EXPECT_TRUE(screens->screens.empty());

@@ -36,9 +36,12 @@ void StackElement::OnDestroyed() {
 
 engine::Routine StackElement::Process() {
     if (!m_isLoaded) {
-        const bool opensItsList = m_state == State::single || m_state == State::first;
-        const engine::Routine push = opensItsList ? stackManager->Overlap(this) : stackManager->Replace(this);
-        co_yield push;
+        // A request kept in a variable would outlive a runner that is stopped, and go on holding the stack.
+        if (m_state == State::single || m_state == State::first) {
+            co_yield stackManager->Overlap(this);
+        } else {
+            co_yield stackManager->Replace(this);
+        }
         m_isLoaded = true;
         if (!completable) {
             co_return;

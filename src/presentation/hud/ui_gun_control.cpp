@@ -44,7 +44,7 @@ void UIGunControl::OnDrag(const PointerEvent& event) {
 void UIGunControl::OnPointerUp(const PointerEvent& /*event*/) {
     // Even under a block: a shot that went off after the finger had lifted would never be stopped.
     StopAllRoutines();
-    if (Answers()) {
+    if (m_shootingProvider && (m_pulled || Answers())) {
         m_pulled = false;
         m_shootingProvider->Deactivate();
     }

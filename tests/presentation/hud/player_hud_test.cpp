@@ -212,6 +212,17 @@ TEST_F(PlayerHudTest, ASlowGunButtonFiresOnlyUnderARestingFingerAndIsNeverLeftFi
     }));
 }
 
+TEST_F(PlayerHudTest, AFingerThatLiftsDuringARechargeLetsGoOfTheTriggerEvenUnderABlock) {
+    Place("[{name: Pad, template: ui-canvas, active: false, components: [UIGunControl]}]")->SetParent(NodeNamed("Rig"));
+    NodeNamed("Pad").SetActive(true);
+    Press({600, 300});
+    ASSERT_TRUE(RunUntil([] { return gun().IsRecharging(); }, 10));
+    Get<UIGunControl>("Pad").SetBlock(true);
+    Release();
+    ASSERT_TRUE(RunUntil([] { return !gun().IsRecharging(); }, 10));
+    EXPECT_FALSE(gun().IsShooting());
+}
+
 TEST_F(PlayerHudTest, ABlockerTakesAControlAwayAndGivesItBack) {
     Place(
         "[{name: Locks, components: [PlayerMarkerSelectionBlocker, PlayerThrottleControlBlocker, "
