@@ -17,10 +17,11 @@ void ScoreProcessor::OnStarted() {
         Clear();
     }
     m_entered = true;
-    const int key = node().instanceId();
+    const ObservableCollectionAgent& agent = *Find<ObservableCollectionAgent>();
+    const int key = agent.NumericId();
     score[key] = 0;
     m_agents.push_back(key);
-    teams[key] = Find<ObservableCollectionAgent>()->team;
+    teams[key] = agent.team;
 }
 
 void ScoreProcessor::OnDestroyed() {

@@ -15,8 +15,14 @@ void ObstacleDetonator::Describe(engine::TypeBuilder<ObstacleDetonator>& type) {
 }
 
 void ObstacleDetonator::OnPhysicsStep() {
-    const engine::CastHit hit = VorunGames::DamageModel::CloseOnObstacle(node(), *m_rigidbody, radius, distance, layerMask);
-    if (hit && hit.collider->node().root().instanceId() != Find<ObservableCollectionAgent>()->NumericId()) {
+    const engine::CastHit hit =
+        VorunGames::DamageModel::CloseOnObstacle(node(), *m_rigidbody, radius, distance, layerMask);
+    if (!hit) {
+        return;
+    }
+    // A missile has the id of its carrier, which does not set it off.
+    const auto struck = hit.collider->node().root().Find<ObservableCollectionAgent>();
+    if (!struck || struck->NumericId() != Find<ObservableCollectionAgent>()->NumericId()) {
         SelfDestruct();
     }
 }

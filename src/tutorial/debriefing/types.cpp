@@ -1,3 +1,7 @@
 #include "tutorial/types.h"
 
-void tutorial::RegisterDebriefingTypes(engine::Catalog& /*catalog*/) {}
+#include "tutorial/debriefing/ui_rewards_controller.h"
+
+void tutorial::RegisterDebriefingTypes(engine::Catalog& catalog) {
+    catalog.Add<UIRewardsController, UIPlayerTableController, UIBattleLogController>();
+}

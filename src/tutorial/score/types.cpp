@@ -1,3 +1,7 @@
 #include "tutorial/types.h"
 
-void tutorial::RegisterScoreTypes(engine::Catalog& /*catalog*/) {}
+#include "tutorial/score/score_displays.h"
+
+void tutorial::RegisterScoreTypes(engine::Catalog& catalog) {
+    catalog.Add<PlayerScoreRealtimeProcessor, DisplayScoreManager, UIDisplayScore, UIDisplayMainScore>();
+}

@@ -1,0 +1,36 @@
+#include "tutorial/debriefing/debriefing_rows.h"
+
+#include "engine/core/format.h"
+#include "local/match/match.h"
+#include "tutorial/score/player_score_realtime_processor.h"
+
+std::string DebriefingNumber(double number) {
+    return engine::FormatNumber(number, "n0", ' ');
+}
+
+void UIPlayerTableController::Describe(engine::TypeBuilder<UIPlayerTableController>& type) {
+    type.Field("activeColor", &UIPlayerTableController::activeColor);
+}
+
+void UIPlayerTableController::OnCreated() {
+    const auto cells = node().Children();
+    m_nickname = cells.at(0)->Find<engine::Text>();
+    m_destroys = cells.at(1)->Find<engine::Text>();
+    m_score = cells.at(2)->Find<engine::Text>();
+}
+
+void UIPlayerTableController::SetTexts(std::string_view nickname, int destroys, int score) const {
+    m_nickname->SetText(nickname);
+    m_destroys->SetText(DebriefingNumber(destroys));
+    m_score->SetText(DebriefingNumber(score));
+}
+
+void UIPlayerTableController::Activate() const {
+    m_nickname->color = m_destroys->color = m_score->color = activeColor;
+}
+
+void UIBattleLogController::Set(const Hull::Damage& damage) const {
+    Show({damage.timestamp - Match::startTime, damage.dealer, damage.target, damage.value, damage.isFinal},
+         PlayerScoreRealtimeProcessor::playerId);
+    weapon->SetText(damage.weapon.empty() ? "" : engine::Service<engine::Locale>().Translate(damage.weapon));
+}
