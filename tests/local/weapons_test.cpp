@@ -60,6 +60,7 @@ TEST_F(LocalWeaponsTest, AnotherTargetRestartsTheLock) {
 }
 
 TEST_F(LocalWeaponsTest, AMissileLeadsATurningTargetAndKillsItForItsCarrier) {
+    Part<ObservableCollectionAgent>(m_hunter).SetRuntimeId("1");  // Neither fuse nor ledger may go by the node's id.
     Part<Hull>(m_prey).current = 40;
     Node& missile = Launch(m_hunter, m_prey);
     EXPECT_FALSE(missile.parent());
