@@ -36,7 +36,7 @@ protected:
     }
 
     static Match& match() { return *Load<Match>("local-match"); }
-    static std::string TextOf(const Node& node) { return node.Find<engine::Text>()->text(); }
+    static std::string TextOf(const Node& node) { return node.FindInChildren<engine::Text>()->text(); }
 };
 
 TEST_F(LocalMatchTest, TheLastSideLeftWinsAndTheLedgerTellsWhoDidWhat) {

@@ -27,8 +27,7 @@ void AircraftFlight::Describe(engine::TypeBuilder<AircraftFlight>& type) {
         .Field("movementSensivityTime", &AircraftFlight::movementSensivityTime)
         .Field("angularSensivityTime", &AircraftFlight::angularSensivityTime)
         .Field("onAfterburner", &AircraftFlight::onAfterburner)
-        .Method("Afterburner", &AircraftFlight::Afterburner)
-        .Method("FlyStraightOn", &AircraftFlight::FlyStraightOn);
+        .Method("Afterburner", &AircraftFlight::Afterburner);
 }
 
 void AircraftFlight::OnEnabled() {

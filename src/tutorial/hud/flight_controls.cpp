@@ -13,7 +13,8 @@ void Reticle::Describe(engine::TypeBuilder<Reticle>& type) {
         .Field("aircraft", &Reticle::aircraft)
         .Field("mode", &Reticle::mode)
         .Method("OnPointerDown", &Reticle::OnPointerDown)
-        .Method("OnPointerUp", &Reticle::OnPointerUp);
+        .Method("OnPointerUp", &Reticle::OnPointerUp)
+        .Method("LevelOff", &Reticle::LevelOff);
 }
 
 void Reticle::OnCreated() {
@@ -38,6 +39,11 @@ void Reticle::Hold(bool held) {
     m_animation->SetTrigger(held ? "Radar" : "Aligning");
 }
 
+void Reticle::LevelOff() {
+    const engine::Vec3 heading = engine::Euler({0, aircraft->eulerAngles().y, 0}) * engine::kForward;
+    m_aircraftFlight->destination = aircraft->position() + heading * kDirectionDistance;
+}
+
 void Reticle::OnLateFrame() {
     if (!m_gSense->inConscience) {
         Hold(false);
@@ -45,7 +51,8 @@ void Reticle::OnLateFrame() {
         return;
     }
     if (mode == AligningControllerMode::push) {
-        const engine::Vec3 direction = UI::DirectionThrough(*m_canvas->camera(), m_canvas->rect(), node().localPosition());
+        const engine::Vec3 direction =
+            UI::DirectionThrough(*m_canvas->camera(), m_canvas->rect(), node().localPosition());
         m_aircraftFlight->destination = aircraft->position() + direction * kDirectionDistance;
     } else {
         // The container's anchor is this very node.
@@ -62,7 +69,8 @@ void UIDraggableContainer::Describe(engine::TypeBuilder<UIDraggableContainer>& t
 
 void UIDraggableContainer::OnDrag(const PointerEvent& event) {
     const engine::Rect canvas = FindInParents<Canvas>()->rect();
-    node().SetLocalPosition({UI::Dragged(canvas, node().localPosition(), event.delta * sensivity, clampPositionByRectBorders), 0});
+    node().SetLocalPosition(
+        {UI::Dragged(canvas, node().localPosition(), event.delta * sensivity, clampPositionByRectBorders), 0});
 }
 
 void UIThrottleController::Describe(engine::TypeBuilder<UIThrottleController>& type) {
@@ -78,7 +86,8 @@ void UIThrottleController::Describe(engine::TypeBuilder<UIThrottleController>& t
 }
 
 void UIThrottleController::OnDrag(const PointerEvent& event) {
-    const engine::Vec2 stroke = UI::ToCanvasUnits(FindInParents<Canvas>()->rect(), event.delta) / engine::Screen::size();
+    const engine::Vec2 stroke =
+        UI::ToCanvasUnits(FindInParents<Canvas>()->rect(), event.delta) / engine::Screen::size();
     const float change = sensivity * (controlType == ControlType::vertical ? stroke.y : stroke.x);
     flight->throttle = engine::Clamp(flight->throttle + change, min, max);
 }

@@ -26,6 +26,8 @@ public:
 
     void OnPointerDown(const engine::PointerEvent& /*event*/) override { Hold(true); }
     void OnPointerUp(const engine::PointerEvent& /*event*/) override { Hold(false); }
+    /// Steers for the horizon ahead, so that a chase that ends in a dive does not end in the ground.
+    void LevelOff();
 
 private:
     void OnCreated() override;
@@ -54,7 +56,8 @@ public:
     void OnDrag(const engine::PointerEvent& event) override;
 };
 
-/// The throttle strip: a drag sets the throttle, and a tap lights the afterburner. As a step it locks or unlocks the tap.
+/// The throttle strip: a drag sets the throttle, and a tap lights the afterburner. As a step it locks or unlocks the
+/// tap.
 class UIThrottleController final : public engine::Component,
                                    public engine::Step,
                                    public engine::IDragHandler,

@@ -143,6 +143,16 @@ TEST_F(LocalHudTest, TapsAndTheReticlePickTargets) {
     EXPECT_FALSE(navigation.target);
 }
 
+TEST_F(LocalHudTest, TheJetLevelsOffWhenItsTargetIsGone) {
+    Node& enemy = PlaceAhead(2, {0, -2500, 2500});
+    Tap(kOpenSky);
+    RunSeconds(3);
+    ASSERT_LT(player().forward().y, -0.4F);
+    enemy.SetActive(false);
+    RunSeconds(6);
+    EXPECT_NEAR(player().forward().y, 0, 0.05);
+}
+
 TEST_F(LocalHudTest, TheLockBoxFollowsALockAndAShortPressLaunches) {
     Node& enemy = PlaceAhead(2, {0, 0, 4000});
     enemy.SetName("f4 Bandit");
