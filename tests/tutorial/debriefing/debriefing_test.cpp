@@ -71,8 +71,10 @@ TEST_F(Debriefing, TellsAVictoryATimeOutAndADefeatInOneRun) {
     EXPECT_THAT(Rewards(), ElementsAre("Combat | +681", "Victory | +100", "Ace | +100", "Comrade | +100",
                                        "First strike | +100", "Final strike | +100"));
     EXPECT_EQ(Totals(), "1 181 | 2 361");
-    EXPECT_THAT(LinesOf(NodeNamed("Allies")), ElementsAre("1 | 3 | 680", "2 | 1 | 169", "3 | 0 | 0", "4 | 0 | 0"));
-    EXPECT_THAT(LinesOf(NodeNamed("Enemies")), ElementsAre("6 | 0 | 20", "5 | 0 | 0", "7 | 0 | 0", "8 | 0 | 0"));
+    EXPECT_THAT(LinesOf(NodeNamed("Allies")),
+                ElementsAre("1 | 3 | 680 | Pilot", "2 | 1 | 169 | Pilot", "3 | 0 | 0 | Pilot", "4 | 0 | 0 | Pilot"));
+    EXPECT_THAT(LinesOf(NodeNamed("Enemies")),
+                ElementsAre("6 | 0 | 20 | Pilot", "5 | 0 | 0 | Pilot", "7 | 0 | 0 | Pilot", "8 | 0 | 0 | Pilot"));
     EXPECT_THAT(Facts(), ElementsAre("Aircraft | F-4", "Mode | Missile combat", "Map | Vietnam", "Length | 00:04",
                                      "Kills | 3", "Assists | 1", "Damage dealt | 331", "Damage taken | 20"));
     EXPECT_THAT(Log(), ElementsAre("00:02 | Hit on | 5 | 30.6 | Heat-seeker", "00:02 | Hit by | 6 | 20 | Heat-seeker",
@@ -99,7 +101,8 @@ TEST_F(Debriefing, TellsAVictoryATimeOutAndADefeatInOneRun) {
     AwaitDebriefing();
     EXPECT_EQ(Verdict(), "Defeat");
     EXPECT_EQ(Totals(), "0 | 0");
-    EXPECT_THAT(LinesOf(NodeNamed("Allies")), ElementsAre("3 | 0 | 40", "1 | 0 | 0", "2 | 0 | 0", "4 | 0 | 0"));
+    EXPECT_THAT(LinesOf(NodeNamed("Allies")),
+                ElementsAre("3 | 0 | 40 | Pilot", "1 | 0 | 0 | Pilot", "2 | 0 | 0 | Pilot", "4 | 0 | 0 | Pilot"));
     EXPECT_EQ(ColorOf(NodeNamed("Ally 2")), Screen().allies.at(1)->activeColor);
     EXPECT_NE(ColorOf(NodeNamed("Ally 1")), Screen().allies.at(0)->activeColor);
     EXPECT_THAT(Log(), ElementsAre("00:00 | Destroyed | 8 | 100 | Heat-seeker"));
@@ -112,7 +115,8 @@ TEST_F(Debriefing, LeavesOutCombatantsBeyondItsRowsAndShowsNothingOfAnEmptyLedge
     PlaceJet(2, {0, 5000, 0});
     RunFrames(2);
     AwaitDebriefing();
-    EXPECT_THAT(LinesOf(NodeNamed("Enemies")), ElementsAre("5 | 0 | 0", "6 | 0 | 0", "7 | 0 | 0", "8 | 0 | 0"));
+    EXPECT_THAT(LinesOf(NodeNamed("Enemies")),
+                ElementsAre("5 | 0 | 0 | Pilot", "6 | 0 | 0 | Pilot", "7 | 0 | 0 | Pilot", "8 | 0 | 0 | Pilot"));
 
     ScoreProcessor::score.clear();
     engine::Service<engine::SceneLoader>().Load("debriefing", engine::SceneMode::Single);
