@@ -62,6 +62,7 @@ int Play(const Options& options) {
     AddPictureWords(language, session);
     AddInputWords(language);
     AddScreenWords(language);
+    AddOnlineWords(language);
     AddLedgerWords(language);
     AddPlayerWords(language);
     const Action steps = language.ReadSteps(script["steps"]);

@@ -54,6 +54,9 @@ void AddInputWords(Language& language);
 /// The conditions label and visible.
 void AddScreenWords(Language& language);
 
+/// signal; signalled, players, aircraft, shotDown and computerPilotsSteering.
+void AddOnlineWords(Language& language);
+
 /// The condition ledger.
 void AddLedgerWords(Language& language);
 

@@ -18,20 +18,33 @@ void Switcher::OnControlTargetSet(const Ref<Node>& target) {
 }
 
 void Switcher::OnControlTargetBreak(const Ref<Node>& /*target*/) {
+    m_watched = nullptr;
     if (const auto provider = std::exchange(m_destructionProvider, nullptr)) {
         provider->onDestruction().RemoveListener(engine::Bind(this, &Switcher::OnDestruction));
     }
 }
 
+void Switcher::OnFrame() {
+    if (m_watched && !m_watched->activeInHierarchy()) {
+        PassOn(nullptr);
+    }
+}
+
 void Switcher::OnDestruction(const DamageModel::Hit& hit) {
+    PassOn(FindKiller(hit));
+}
+
+void Switcher::PassOn(Ref<Node> wanted) {
+    if (!wanted || !wanted->activeInHierarchy()) {
+        wanted = vehicles->collection.empty() ? nullptr : vehicles->collection.begin()->second;
+    }
     IControlTargetHandler& hub = *FindInParents<IControlTargetHandler>();
-    if (const Ref<Node> killer = FindKiller(hit); killer && killer->activeInHierarchy()) {
-        hub.SetControlTarget(killer);
-    } else if (!vehicles->collection.empty()) {
-        hub.SetControlTarget(vehicles->collection.begin()->second);
+    if (wanted) {
+        hub.SetControlTarget(wanted);
     } else {
         hub.BreakControlTarget();
     }
+    m_watched = wanted;
 }
 
 Ref<Node> Switcher::FindKiller(const DamageModel::Hit& hit) const {

@@ -5,7 +5,8 @@
 
 namespace VorunGames::DamageModel {
 
-/// Takes a destroyed aircraft away, at once or after it has fallen for a while. A replica waits to be told.
+/// Takes a destroyed aircraft away, at once or after it has fallen for a while. A replica waits to be told,
+/// unless it is taken over while it falls.
 class Destroyable final : public DestructionListener, public IDestroyProvider, public Netplay::FakeModeFlag {
 public:
     float probabilityOfInstantDestroying = 0.3F;
@@ -21,15 +22,17 @@ public:
     void Destroy(float delay);
 
     void OnDeploy() override;
-    void OnDefaults() override { SetEnabled(true); }
+    void OnDefaults() override;
 
 private:
     void OnFrame() override;
     void OnDestruction(const Hit& hit) override;
+    void StartFall();
     void Deactivate() { node().root().SetActive(false); }
 
     Utils::VorunEvent<float> m_onDestroy;
     Utils::VorunTimer m_skipFrame;
+    bool m_awaitsOwner = false;
 };
 
 }  // namespace VorunGames::DamageModel

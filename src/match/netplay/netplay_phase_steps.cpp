@@ -33,10 +33,16 @@ bool NetplayWaitingChecker::AllAnnounced() const {
 }
 
 engine::Routine NetplayStartMatch::Process() {
-    if (Service<Network>().isMaster()) {
-        RaisePhase(NetplayCustomEventTypes::start);
-    }
+    m_isDue = true;
+    StartMatch();
     co_return;
+}
+
+void NetplayStartMatch::StartMatch() const {
+    constexpr auto kStart = NetplayCustomEventTypes::start;
+    if (m_isDue && Service<Network>().isMaster() && NetplayCustomEventsCache::All(kStart).empty()) {
+        RaisePhase(kStart);
+    }
 }
 
 void NetplayDisconnect::Describe(engine::TypeBuilder<NetplayDisconnect>& type) {

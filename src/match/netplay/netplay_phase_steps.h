@@ -24,9 +24,15 @@ private:
 };
 
 /// On the master, starts the match. It ends at once everywhere.
-class NetplayStartMatch final : public engine::Component, public engine::Step {
+/// Should the master be gone before it has, the next one makes up for it.
+class NetplayStartMatch final : public engine::NetworkComponent, public engine::Step {
 private:
+    void OnMasterSwitched() override { StartMatch(); }
     engine::Routine Process() override;
+
+    void StartMatch() const;
+
+    bool m_isDue = false;
 };
 
 /// Leaves the service after a delay.

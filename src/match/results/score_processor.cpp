@@ -61,6 +61,7 @@ void ScoreProcessor::Describe(engine::TypeBuilder<ScoreProcessor>& type) {
         .Field("onPlayerScore", &ScoreProcessor::onPlayerScore)
         .Method("StartMatch", &ScoreProcessor::StartMatch)
         .Method("CompleteMatch", &ScoreProcessor::CompleteMatch)
+        .Method("StopClock", &ScoreProcessor::StopClock)
         .Method("Show", &ScoreProcessor::Show);
 }
 
