@@ -54,11 +54,11 @@ Figures LocalPlayerFigures() {
     for (const auto& [victim, damages] : ::ScoreProcessor::received) {
         bool damaged = false;
         for (const Hull::Damage& damage : damages) {
-            const bool dealt = damage.dealer == player;
+            const bool dealt = damage.dealer == player && victim != player;
             damaged = damaged || dealt;
             figures["dealt"] += dealt ? damage.value : 0;
             figures["taken"] += victim == player ? damage.value : 0;
-            figures["logRows"] += (dealt ? 1 : 0) + (victim == player ? 1 : 0);
+            figures["logRows"] += (damage.dealer == player ? 1 : 0) + (victim == player ? 1 : 0);
             figures[dealt ? "destroys" : "assists"] += damage.isFinal && damaged ? 1 : 0;
         }
     }

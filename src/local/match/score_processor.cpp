@@ -40,23 +40,32 @@ void ScoreProcessor::Clear() {
 }
 
 void ScoreProcessor::Record(const Hull::Damage& damage) {
-    if (received.empty() && done.empty()) {
-        achivements[Achivement::firstStrike] = damage.dealer;
-    }
     received[damage.target].push_back(damage);
-    done[damage.dealer].push_back(damage);
     log[damage.target].push_back(damage);
     log[damage.dealer].push_back(damage);
+    // A crash is dealt by its own victim, and earns that one nothing.
+    if (damage.dealer != damage.target) {
+        CreditDealer(damage);
+    }
+    if (damage.isFinal) {
+        CreditAssists(damage);
+    }
+}
+
+void ScoreProcessor::CreditDealer(const Hull::Damage& damage) {
+    if (done.empty()) {
+        achivements[Achivement::firstStrike] = damage.dealer;
+    }
+    done[damage.dealer].push_back(damage);
     Award(damage.dealer, damage.value);
     if (damage.isFinal) {
-        RecordKill(damage);
+        ++destroyed[damage.dealer];
+        Award(damage.dealer, kKillPoints);
     }
     m_last = damage.dealer;
 }
 
-void ScoreProcessor::RecordKill(const Hull::Damage& last) {
-    ++destroyed[last.dealer];
-    Award(last.dealer, kKillPoints);
+void ScoreProcessor::CreditAssists(const Hull::Damage& last) {
     std::set<int> credited{last.dealer};
     for (const Hull::Damage& earlier : received.at(last.target)) {
         if (credited.insert(earlier.dealer).second) {

@@ -29,7 +29,8 @@ private:
 
     static void Clear();
     static void Record(const Hull::Damage& damage);
-    static void RecordKill(const Hull::Damage& last);
+    static void CreditDealer(const Hull::Damage& damage);
+    static void CreditAssists(const Hull::Damage& last);
     static void Award(int combatant, float points);
     static void Complete();
     static int Leader(const ByCombatant<int>& counts);

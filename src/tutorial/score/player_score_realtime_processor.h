@@ -32,6 +32,8 @@ private:
     void OnRemove(const engine::Ref<ObservableCollectionAgent>& combatant);
     void OnHullDamage(const Hull::Damage& damage);
 
-    bool IsPlayers(const Hull::Damage& damage) const { return std::to_string(damage.dealer) == player->RuntimeId(); }
+    bool IsPlayers(const Hull::Damage& damage) const {
+        return damage.dealer != damage.target && std::to_string(damage.dealer) == player->RuntimeId();
+    }
     void Gain(ScoreType type, float points);
 };
