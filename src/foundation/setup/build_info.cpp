@@ -3,6 +3,8 @@
 #include "engine/content/content.h"
 #include "engine/ui/text.h"
 
+BuildInfo::BuildInfo() : version(AEROVANTA_VERSION), buildNumber(AEROVANTA_BUILD_NUMBER) {}
+
 void BuildInfo::Describe(engine::TypeBuilder<BuildInfo>& type) {
     type.Field("version", &BuildInfo::version).Field("buildNumber", &BuildInfo::buildNumber);
 }

@@ -2,11 +2,13 @@
 
 #include "engine/prelude.h"
 
-/// The build writes one into the resources folder.
+/// The version of this build. Content places one in the resources folder; the figures default to the build's own.
 class BuildInfo final : public engine::Asset {
 public:
-    std::string version = "0.0.0";
-    std::string buildNumber = "0";
+    BuildInfo();
+
+    std::string version;
+    std::string buildNumber;
 
     static void Describe(engine::TypeBuilder<BuildInfo>& type);
 
