@@ -2,7 +2,7 @@
 
 #include "engine/camera/camera_brain.h"
 #include "engine/input/input.h"
-#include "engine/render/mesh_renderer.h"
+#include "presentation/hud/mesh_bounds.h"
 
 using engine::CameraStage;
 using engine::CameraState;
@@ -12,18 +12,6 @@ using BoundsOffset = CamrigBoundsOffsetExtention;
 using Gyro = AbstractCamrigGyroExtention;
 
 namespace {
-
-/// Of the box around the origin and every mesh at or below `root`, each at its own node's scale.
-Vec3 ScaledMeshSize(const engine::Node& root) {
-    engine::Bounds all;
-    for (const auto& renderer : root.FindAllInChildren<engine::MeshRenderer>()) {
-        if (renderer->mesh) {
-            const engine::Bounds& bounds = renderer->mesh->bounds();
-            all.Enclose({bounds.center, bounds.size * renderer->node().localScale()});
-        }
-    }
-    return all.size * root.localScale();
-}
 
 Vec3 Sight(const CameraState& state) {
     return state.lookAtPoint.value_or(Vec3{}) - state.finalPosition();
@@ -40,7 +28,7 @@ void BoundsOffset::AfterStage(VirtualCamera& camera, CameraStage stage, CameraSt
         return;
     }
     if (m_size == Vec3{}) {
-        m_size = ScaledMeshSize(*camera.follow);
+        m_size = VorunGames::UI::ScaledMeshSize(*camera.follow);
     }
     const float largest = std::max({m_size.x, m_size.y, m_size.z});
     state.positionCorrection += state.orientation * Vec3(m_size.x * side, 0, largest * forward);
