@@ -13,8 +13,8 @@
 #include "engine/input/input.h"
 #include "engine/net/install.h"
 #include "engine/particles/particle_simulation.h"
-#include "engine/render/install.h"
 #include "engine/physics/physics.h"
+#include "engine/render/install.h"
 #include "engine/scene/application.h"
 #include "engine/ui/ui.h"
 

@@ -31,7 +31,8 @@ void RegisterTypes(engine::Catalog& catalog) {
     using namespace Utils;
 
     catalog.Add<CustomEventTrigger, TriggerEnterAggregator>();
-    catalog.Add<Pool::PoolAgent, Pool::PoolsManager, Pool2::Pools2Manager, Registry::Registry, Registry::RegistryAgent>();
+    catalog
+        .Add<Pool::PoolAgent, Pool::PoolsManager, Pool2::Pools2Manager, Registry::Registry, Registry::RegistryAgent>();
     catalog.Add<AssetsManagement::AddressableAssetsLoader, AssetsManagement::ReferencedAssetsLoader>();
     catalog.AddQualified<Spawner>();
     catalog.Add<PoolSpawner, AddressableSpawner, AddressablePoolSpawner, MaterialSpawner>();

@@ -41,11 +41,14 @@ namespace local {
 
 void RegisterTypes(engine::Catalog& catalog) {
     catalog.Add<AircraftFlight, Navigation, Evasion, PathTracker, Radar>();
-    catalog.Add<Hull, HullDamageSpawner, HullDestruction, DestructionParticlesDetatcher, ObservableCollection, ObservableCollectionAgent, CollectionElementRemover, Spawner>();
-    catalog.Add<Shooter, ParticlesStrikingElement, Launcher, LaunchAgent, ObstacleDetonator, Warhead, IRMissileBreaker, CounterMeasure, CounterMeasureElement>();
+    catalog.Add<Hull, HullDamageSpawner, HullDestruction, DestructionParticlesDetatcher, ObservableCollection,
+                ObservableCollectionAgent, CollectionElementRemover, Spawner>();
+    catalog.Add<Shooter, ParticlesStrikingElement, Launcher, LaunchAgent, ObstacleDetonator, Warhead, IRMissileBreaker,
+                CounterMeasure, CounterMeasureElement>();
     catalog.Add<AutoTarget, AutoThrottle, AutoGun, AutoLaunch, AutoCounterMeasure, DestructionDisabler>();
     catalog.Add<PilotGSense, OverGManager, HitBlurManager, PlayerDeathHandler, PlayerVehicleConfigureator>();
-    catalog.Add<Match, MatchTimer, MatchIconsManager, MatchLogManager, MatchPlayerSetter, MatchVehiclesSwitcher, ScoreProcessor>();
+    catalog.Add<Match, MatchTimer, MatchIconsManager, MatchLogManager, MatchPlayerSetter, MatchVehiclesSwitcher,
+                ScoreProcessor>();
     catalog.Add<Flight, Aiming, Navigation_, Aerodynamics, WingsMechanization, Nozzle>();
 }
 

@@ -24,7 +24,9 @@ public:
     engine::Listener<int> listener() { return engine::Bind(this, &Meddler::Hear); }
 
 private:
-    void Hear() { std::exchange(once, [] {})(); }
+    void Hear() {
+        std::exchange(once, [] {})();
+    }
 };
 
 class Element final : public engine::Component, public Pool::IPoolElement {
@@ -183,7 +185,8 @@ TEST_F(Foundation, LoadedAssetsReachTheirUsersWhicheverComesFirst) {
 }
 
 TEST_F(Foundation, ALoaderAnnouncesNoFailureAndKeepsOnlyItsLatestLoad) {
-    const auto loader = Place("[components: [AddressableAssetsLoader]]")->Find<AssetsManagement::AdressableAssetsLoader>();
+    const auto loader =
+        Place("[components: [AddressableAssetsLoader]]")->Find<AssetsManagement::AdressableAssetsLoader>();
     const Probe<AssetsManagement::Assets> announced(loader->onAssets());
     const auto& store = engine::Service<engine::AssetStore>();
     loader->LoadAssets({"absent"});
@@ -194,7 +197,8 @@ TEST_F(Foundation, ALoaderAnnouncesNoFailureAndKeepsOnlyItsLatestLoad) {
     loader->LoadAssets({"pools"});
     loader->LoadAssets({"thing"});
     RunFrames();
-    EXPECT_EQ(std::tuple(announced.count(), loader->Current().at(0)->name(), store.heldCount()), std::tuple(2, "thing", 1));
+    EXPECT_EQ(std::tuple(announced.count(), loader->Current().at(0)->name(), store.heldCount()),
+              std::tuple(2, "thing", 1));
 
     loader->LoadAssets({"pools"});
     game().world().ClearScene();

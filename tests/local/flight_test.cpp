@@ -68,10 +68,12 @@ TEST_F(LocalFlightTest, AHardTurnBlacksThePilotOutWhoRecoversAndFindsATargetAgai
     EXPECT_EQ(pilot.overLoad, 0);
 
     const float start = engine::Clock::Now();
-    ASSERT_TRUE(RunUntil([&] {
-        KeepTurning(jet);
-        return !pilot.inConscience;
-    }, 30));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KeepTurning(jet);
+            return !pilot.inConscience;
+        },
+        30));
     EXPECT_GT(engine::Clock::Now() - start, 4) << "a short break turn must be safe";
 
     // Knocked out while still reacting to the lack of a target.

@@ -22,7 +22,8 @@ engine::Routine AbstractPlayerControlsSwitcher::Process() {
 }
 
 void PlayerCameraBlocker::Describe(engine::TypeBuilder<PlayerCameraBlocker>& type) {
-    type.Field("playerControllerTag", &PlayerCameraBlocker::playerControllerTag).Field("path", &PlayerCameraBlocker::path);
+    type.Field("playerControllerTag", &PlayerCameraBlocker::playerControllerTag)
+        .Field("path", &PlayerCameraBlocker::path);
 }
 
 engine::Routine PlayerCameraBlocker::Process() {

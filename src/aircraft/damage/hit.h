@@ -26,8 +26,14 @@ struct Hit {
     Hit() = default;
     Hit(int from, int to, float damage, const engine::Vec3& where, const engine::Vec3& blow,
         const engine::Vec3& surfaceNormal, bool local)
-        : timestamp(engine::Clock::Now()), dealer(from), receiver(to), value(damage), point(where), velocity(blow),
-          normal(surfaceNormal), isLocal(local) {}
+        : timestamp(engine::Clock::Now()),
+          dealer(from),
+          receiver(to),
+          value(damage),
+          point(where),
+          velocity(blow),
+          normal(surfaceNormal),
+          isLocal(local) {}
 
     /// A hit that comes from no direction in particular, with `id` as both dealer and receiver.
     static Hit SelfInflicted(const engine::Node& node, int id, float damage) {

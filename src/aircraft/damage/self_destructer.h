@@ -13,7 +13,9 @@ public:
     float lifetime = 10;
     Utils::VorunTimer selfDestructionTimer;
 
-    static void Describe(engine::TypeBuilder<SelfDestructer>& type) { type.Field("lifetime", &SelfDestructer::lifetime); }
+    static void Describe(engine::TypeBuilder<SelfDestructer>& type) {
+        type.Field("lifetime", &SelfDestructer::lifetime);
+    }
 
     void OnDeploy() override;
     void OnLifecycleBegin() override;

@@ -42,9 +42,8 @@ void AutoTargetCrashAvoiding::OnLifecycleComplete() {
 }
 
 bool AutoTargetCrashAvoiding::InDanger() const {
-    return m_targetRigidbody &&
-           glm::distance(node().position(), m_targetRigidbody->node().position()) <
-               glm::distance(m_rigidbody->velocity, m_targetRigidbody->velocity) * timeThreshold;
+    return m_targetRigidbody && glm::distance(node().position(), m_targetRigidbody->node().position()) <
+                                    glm::distance(m_rigidbody->velocity, m_targetRigidbody->velocity) * timeThreshold;
 }
 
 void AutoTargetCrashAvoiding::OnTarget(const engine::Ref<engine::Node>& target) {

@@ -38,9 +38,9 @@ Quat Euler(const Vec3& degrees) {
 
 Vec3 SignedEulerAngles(const Quat& rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0];
-    const Vec3 up = axes[1];
-    const Vec3 forward = axes[2];
+    const Vec3& right = axes[0];
+    const Vec3& up = axes[1];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = std::atan2(-forward.y, level);
     // Straight up or down, yaw and roll turn about the same axis; yaw takes it all.

@@ -11,6 +11,17 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+/// On X11, SDL opens the message bus for the screen saver and input methods, and the bus's own library loses a
+/// buffer there that no call of ours can free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+/// A program whose leak check passed says nothing.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace engine {

@@ -18,7 +18,9 @@ struct Physics::Candidate {
     float outerRadius;
 
     explicit Candidate(Collider& solid)
-        : collider(&solid), layer(solid.node().layer()), place(PlacementOf(solid)),
+        : collider(&solid),
+          layer(solid.node().layer()),
+          place(PlacementOf(solid)),
           outerRadius(solid.shape().outerRadius()) {}
 
     /// A hit shortens the sweep, so that the last one is the nearest.

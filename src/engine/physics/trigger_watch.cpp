@@ -43,7 +43,8 @@ void TriggerWatch::Compare(const Watched& trigger, const Watched& other) {
         return;
     }
     // Two colliders without a body have the same one, none, and so do not count either.
-    if (m_meetings.NoteIfNew(*trigger.collider, *other.collider) && trigger.collider->body() != other.collider->body()) {
+    if (m_meetings.NoteIfNew(*trigger.collider, *other.collider) &&
+        trigger.collider->body() != other.collider->body()) {
         m_entries.push_back({trigger.collider, other.collider});
     }
 }

@@ -59,7 +59,8 @@ void Scheduler::Resume(Moment moment) {
 }
 
 bool Scheduler::IsInRoutineOf(const Component& owner) const {
-    return std::any_of(m_tasks.begin(), m_tasks.end(), [&](auto& task) { return task->running && task->owner == &owner; });
+    return std::any_of(m_tasks.begin(), m_tasks.end(),
+                       [&](auto& task) { return task->running && task->owner == &owner; });
 }
 
 void Scheduler::Run(Task& task) {

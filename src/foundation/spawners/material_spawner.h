@@ -11,7 +11,9 @@ public:
     /// The materials whose names hold this text are replaced.
     std::string replace;
 
-    static void Describe(engine::TypeBuilder<MaterialSpawner>& type) { type.Field("replace", &MaterialSpawner::replace); }
+    static void Describe(engine::TypeBuilder<MaterialSpawner>& type) {
+        type.Field("replace", &MaterialSpawner::replace);
+    }
 
     void OnLifecycleBegin() override;
     void OnLifecycleComplete() override;

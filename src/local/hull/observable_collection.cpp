@@ -27,7 +27,8 @@ void ObservableCollection::Remove(const Ref<ObservableCollectionAgent>& agent) {
     }
 }
 
-void ObservableCollection::Follow(const engine::Listener<Ref<ObservableCollectionAgent>>& added, const engine::Listener<Ref<ObservableCollectionAgent>>& removed) {
+void ObservableCollection::Follow(const engine::Listener<Ref<ObservableCollectionAgent>>& added,
+                                  const engine::Listener<Ref<ObservableCollectionAgent>>& removed) {
     onAdd.AddListener(added);
     onRemove.AddListener(removed);
     for (const Ref<ObservableCollectionAgent>& member : collection.Values()) {

@@ -21,7 +21,8 @@ public:
     void Remove(const engine::Ref<ObservableCollectionAgent>& agent);
 
     /// Subscribes both, and calls `added` for every member that is there already.
-    void Follow(const engine::Listener<engine::Ref<ObservableCollectionAgent>>& added, const engine::Listener<engine::Ref<ObservableCollectionAgent>>& removed);
+    void Follow(const engine::Listener<engine::Ref<ObservableCollectionAgent>>& added,
+                const engine::Listener<engine::Ref<ObservableCollectionAgent>>& removed);
 
     /// The member that a damage record names, or none.
     engine::Ref<ObservableCollectionAgent> Find(int id) const;

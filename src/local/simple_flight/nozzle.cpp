@@ -2,9 +2,12 @@
 
 #include "presentation/effects/start_color.h"
 
-
 void Nozzle::Describe(engine::TypeBuilder<Nozzle>& type) {
-type.Field("throttle", &Nozzle::throttle).Field("alpha", &Nozzle::alpha).Field("scale", &Nozzle::scale).Field("flame", &Nozzle::flame).Method("OnDefaults", &Nozzle::OnDefaults);
+    type.Field("throttle", &Nozzle::throttle)
+        .Field("alpha", &Nozzle::alpha)
+        .Field("scale", &Nozzle::scale)
+        .Field("flame", &Nozzle::flame)
+        .Method("OnDefaults", &Nozzle::OnDefaults);
 }
 
 void Nozzle::OnCreated() {

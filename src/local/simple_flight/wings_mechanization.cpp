@@ -1,9 +1,13 @@
 #include "local/simple_flight/wings_mechanization.h"
 
-
-
 void WingsMechanization::Describe(engine::TypeBuilder<WingsMechanization>& type) {
-type.Field("torque", &WingsMechanization::torque).Field("mechanizationElements", &WingsMechanization::mechanizationElements).Field("main", &WingsMechanization::main).Field("mix", &WingsMechanization::mix).Field("rotationAxis", &WingsMechanization::rotationAxis).Field("maxAttackAngle", &WingsMechanization::maxAttackAngle).Method("OnDefaults", &WingsMechanization::OnDefaults);
+    type.Field("torque", &WingsMechanization::torque)
+        .Field("mechanizationElements", &WingsMechanization::mechanizationElements)
+        .Field("main", &WingsMechanization::main)
+        .Field("mix", &WingsMechanization::mix)
+        .Field("rotationAxis", &WingsMechanization::rotationAxis)
+        .Field("maxAttackAngle", &WingsMechanization::maxAttackAngle)
+        .Method("OnDefaults", &WingsMechanization::OnDefaults);
 }
 
 void WingsMechanization::OnCreated() {
@@ -12,5 +16,6 @@ void WingsMechanization::OnCreated() {
 }
 
 void WingsMechanization::OnFrame() {
-    VorunGames::FXControllers::DeflectSurfaces(mechanizationElements, m_initialRotations, {main, mix, rotationAxis, maxAttackAngle}, torque);
+    VorunGames::FXControllers::DeflectSurfaces(mechanizationElements, m_initialRotations,
+                                               {main, mix, rotationAxis, maxAttackAngle}, torque);
 }

@@ -8,7 +8,9 @@ using engine::Ref;
 using engine::Routine;
 
 void CounterMeasureElement::Describe(engine::TypeBuilder<CounterMeasureElement>& type) {
-type.Field("efficiency", &CounterMeasureElement::efficiency).Field("onSuccess", &CounterMeasureElement::onSuccess).Method("Shot", &CounterMeasureElement::Shot);
+    type.Field("efficiency", &CounterMeasureElement::efficiency)
+        .Field("onSuccess", &CounterMeasureElement::onSuccess)
+        .Method("Shot", &CounterMeasureElement::Shot);
 }
 
 void CounterMeasureElement::OnCreated() {
@@ -33,7 +35,12 @@ void CounterMeasureElement::OnShot(int count) {
 }
 
 void CounterMeasure::Describe(engine::TypeBuilder<CounterMeasure>& type) {
-type.Field("rate", &CounterMeasure::rate).Field("ammo", &CounterMeasure::ammo).Field("onShootingStatus", &CounterMeasure::onShootingStatus).Field("onShot", &CounterMeasure::onShot).Method("Activate", &CounterMeasure::Activate).Method("Disable", &CounterMeasure::Disable);
+    type.Field("rate", &CounterMeasure::rate)
+        .Field("ammo", &CounterMeasure::ammo)
+        .Field("onShootingStatus", &CounterMeasure::onShootingStatus)
+        .Field("onShot", &CounterMeasure::onShot)
+        .Method("Activate", &CounterMeasure::Activate)
+        .Method("Disable", &CounterMeasure::Disable);
 }
 
 void CounterMeasure::OnCreated() {

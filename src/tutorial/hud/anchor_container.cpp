@@ -42,7 +42,8 @@ void Container::Place(const Camera& camera) {
         shown = UI::WorldToCanvas(camera, m_canvas->rect(), point, clampPositionByRectBorders);
     } else {
         const Vec3 screen = camera.WorldToScreen(point);
-        shown = UI::ShowProjected(m_canvas->rect(), {m_canvas->ScreenToLocal(screen), screen.z}, clampPositionByRectBorders);
+        shown = UI::ShowProjected(m_canvas->rect(), {m_canvas->ScreenToLocal(screen), screen.z},
+                                  clampPositionByRectBorders);
     }
     if (clampPositionByRectBorders) {
         onScreen = shown.onScreen;
@@ -52,10 +53,17 @@ void Container::Place(const Camera& camera) {
 
 void Container::Turn(const Camera& camera) {
     switch (syncRotation) {
-        case SyncRotationMode::dontSync: break;
-        case SyncRotationMode::world: node().SetLocalRotation(UI::LevelWithHorizon(camera)); break;
-        case SyncRotationMode::anchor: node().SetRotation(anchor->rotation()); break;
-        case SyncRotationMode::anchorRoot: node().SetRotation(anchor->root().rotation()); break;
+        case SyncRotationMode::dontSync:
+            break;
+        case SyncRotationMode::world:
+            node().SetLocalRotation(UI::LevelWithHorizon(camera));
+            break;
+        case SyncRotationMode::anchor:
+            node().SetRotation(anchor->rotation());
+            break;
+        case SyncRotationMode::anchorRoot:
+            node().SetRotation(anchor->root().rotation());
+            break;
     }
 }
 

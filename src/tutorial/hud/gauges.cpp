@@ -64,7 +64,9 @@ void ThrottleDisplay::OnAfterburner(AircraftFlight::AfterburnerStatus status) {
             animator().SetTrigger("Ready");
             ready->Play();
             break;
-        case AircraftFlight::AfterburnerStatus::active: animator().SetTrigger("Active"); break;
+        case AircraftFlight::AfterburnerStatus::active:
+            animator().SetTrigger("Active");
+            break;
         case AircraftFlight::AfterburnerStatus::cooldown:
             animator().SetTrigger("Cooldown");
             StartCountdown(cooldownLabel, flight->afterburnerCooldown);

@@ -69,6 +69,8 @@ void UITransformNoise::OnFrame() {
 }
 
 Vec3 UITransformNoise::Noise(float time) const {
-    const auto axis = [&](int start) { return engine::PerlinNoise(time + static_cast<float>(start + m_seed), 0) - 0.5F; };
+    const auto axis = [&](int start) {
+        return engine::PerlinNoise(time + static_cast<float>(start + m_seed), 0) - 0.5F;
+    };
     return Vec3(axis(0), axis(50), axis(100)) * master;
 }

@@ -82,7 +82,9 @@ void Pylons::Launch() {
 }
 
 void UILauncherSlot::Describe(engine::TypeBuilder<UILauncherSlot>& type) {
-    type.Field("localize", &UILauncherSlot::localize).Field("toggle", &UILauncherSlot::toggle).Field("text", &UILauncherSlot::text);
+    type.Field("localize", &UILauncherSlot::localize)
+        .Field("toggle", &UILauncherSlot::toggle)
+        .Field("text", &UILauncherSlot::text);
 }
 
 void UILauncherSlot::Init(const Ref<Launcher>& launcher, const Ref<Node>& slot, int id) {

@@ -27,19 +27,21 @@ protected:
             - Damageable
             - DestructableRegistryAgent: {registry: vehicles})");
         AddContent("templates/switch.yaml",
-                   "components: [Text, Group, ClipPlayer: {clips: [panel-show, panel-hide]}, AnimationExecutionAgent: {sync: false}]");
+                   "components: [Text, Group, ClipPlayer: {clips: [panel-show, panel-hide]}, AnimationExecutionAgent: "
+                   "{sync: false}]");
     }
 
     void AddAircraft(std::string_view name, int team, std::string_view tag = "Untagged") {
-        Place(fmt::format("[{{name: {}, tag: {}, template: dummy, components: [NetplayPlayerTeam: {{team: {}}}]}}]", name,
-                          tag, team));
+        Place(fmt::format("[{{name: {}, tag: {}, template: dummy, components: [NetplayPlayerTeam: {{team: {}}}]}}]",
+                          name, tag, team));
     }
 
     /// The step is there at once, and runs from the call of Run.
     void AddStep(std::string_view type) {
-        Place(fmt::format("[{{name: Step, components: [{}: {{registry: vehicles}}]}},"
-                          " {{name: Flow, components: [ExecutionGroup: {{enabled: false, executions: [Step]}}]}}]",
-                          type));
+        Place(
+            fmt::format("[{{name: Step, components: [{}: {{registry: vehicles}}]}},"
+                        " {{name: Flow, components: [ExecutionGroup: {{enabled: false, executions: [Step]}}]}}]",
+                        type));
     }
 
     static void Play() { Get<ExecutionGroup>("Flow").Play(); }

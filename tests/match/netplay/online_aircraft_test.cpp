@@ -1,12 +1,12 @@
+#include "aircraft/controls/activation_controller.h"
 #include "aircraft/damage/netplay_player_team.h"
+#include "aircraft/navigation/auto_target.h"
+#include "foundation/registry/registry.h"
+#include "foundation/sequences/execution_group.h"
 #include "match/netplay/netplay_call_syncs.h"
 #include "match/netplay/netplay_custom_events_cache.h"
 #include "match/netplay/netplay_stream_syncs.h"
 #include "match/outfitting/outfitting.h"
-#include "aircraft/controls/activation_controller.h"
-#include "aircraft/navigation/auto_target.h"
-#include "foundation/registry/registry.h"
-#include "foundation/sequences/execution_group.h"
 #include "support/online_test.h"
 
 namespace VorunGames::Netplay {
@@ -86,18 +86,20 @@ TEST_F(OnlineAircraftTest, TheMasterFillsTheEmptySlotsAndFliesOnlyThose) {
     RoomMember other = Enter();
     other.Send(Raise{2, {2, 20001, kRecord}});
     PlaceSlots();
-    Place("[{name: Flow, components: [ExecutionGroup: {executions: [Wait, Start]}]},"
-          " {name: Wait, components: [NetplayWaitingChecker: {playersCount: 4}]},"
-          " {name: Start, components: [NetplayStartMatch]}]");
+    Place(
+        "[{name: Flow, components: [ExecutionGroup: {executions: [Wait, Start]}]},"
+        " {name: Wait, components: [NetplayWaitingChecker: {playersCount: 4}]},"
+        " {name: Start, components: [NetplayStartMatch]}]");
     RunFrames();
     EXPECT_THAT(NetplayCustomEventsCache::All(NetplayCustomEventTypes::start), IsEmpty());
     RunFrames(3);
 
     // The other player's event came between the creation of its slot and that slot's start.
     ASSERT_THAT(Everybody(), SizeIs(4));
-    for (const auto& [view, slot, tag, replica, computer] :
-         {std::tuple{10001, 1, "Player", false, false}, {20001, 2, "Untagged", true, false},
-          {15001, 3, "Untagged", false, true}, {15002, 4, "Untagged", false, true}}) {
+    for (const auto& [view, slot, tag, replica, computer] : {std::tuple{10001, 1, "Player", false, false},
+                                                             {20001, 2, "Untagged", true, false},
+                                                             {15001, 3, "Untagged", false, true},
+                                                             {15002, 4, "Untagged", false, true}}) {
         const Node& aircraft = WithView(view);
         EXPECT_EQ(aircraft.position(), Vec3(slot * 1000, 3010, 0));
         EXPECT_EQ(aircraft.Find<NetplayPlayerTeam>()->team, slot % 2 == 1 ? 2 : 1);

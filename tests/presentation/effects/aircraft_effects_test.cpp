@@ -109,8 +109,10 @@ TEST_F(AircraftEffectsTest, TheContrailNeedsHeightAndTheConeTheSpeedOfSound) {
 }
 
 TEST_F(AircraftEffectsTest, HitEffectsSitOnTheAirframeAndAreUsedAgain) {
-    const Node& jet = Launch();
-    const Probe<Ref<Node>> spawned(Get<Spawners::HitAddressablePoolSpawner>("Hits").onActivate());
+    Node& jet = Launch();
+    // By path, since the jet's sounds hold a node named Hits as well.
+    const Probe<Ref<Node>> spawned(
+        jet.FindChild("Effects/Hits")->Find<Spawners::HitAddressablePoolSpawner>()->onActivate());
     const DamageModel::Hit hit(1, 2, 1, {8, 0, 0}, kForward, kUp, true);
     hits().Hit(hit);
     const Ref<Node> effect = spawned.values().at(0);

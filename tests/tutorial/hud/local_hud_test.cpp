@@ -74,7 +74,9 @@ TEST_F(LocalHudTest, AHeldReticleSteersUntilThePilotBlacksOut) {
     EXPECT_EQ(reticle.mode, UIAircraftFlightAligningController::AligningControllerMode::track);
     EXPECT_FALSE(Part<AutoTarget>(player()).block);
     EXPECT_LT(Part<AircraftFlight>(player()).AngleToDestination(), 0.5F);
-    EXPECT_GT(Service<PostProcessing>().vignetteFade, 0.5F);
+    // The screen dims, yet stays light enough for the notice that tells the pilot why.
+    EXPECT_GT(Service<PostProcessing>().vignetteFade, 0.3F);
+    EXPECT_EQ(Hud("Blackout Notice").Find<Text>()->opacity, 1);
 }
 
 TEST_F(LocalHudTest, TheThrottleKeepsToItsRangeAndATapLightsTheAfterburnerUnlessAStepLockedIt) {

@@ -1,5 +1,7 @@
 #include "assetgen/sounds/effects.h"
 
+#include <map>
+
 #include "engine/audio/filter.h"
 
 namespace assetgen::sounds {

@@ -1,5 +1,6 @@
 #include "assetgen/sounds/score.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace assetgen::sounds {

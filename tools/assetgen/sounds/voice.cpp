@@ -1,5 +1,6 @@
 #include "assetgen/sounds/voice.h"
 
+#include <map>
 #include <numeric>
 
 #include "assetgen/sounds/effects.h"
