@@ -9,6 +9,10 @@ using engine::Routine;
 
 namespace {
 
+// A jet that is down between two lives is hidden, and its parts with it; a step that is armed meanwhile still finds
+// them.
+constexpr auto kHiddenToo = engine::Search::IncludeInactive;
+
 engine::Vec3 OffsetToTarget(const Navigation& navigation) {
     return navigation.target->position() - navigation.node().position();
 }
@@ -51,7 +55,7 @@ void AmmoTrigger::Describe(engine::TypeBuilder<AmmoTrigger>& type) {
 }
 
 Routine AmmoTrigger::Process() {
-    const auto shooter = target->FindInChildren<Shooter>();
+    const auto shooter = target->FindInChildren<Shooter>(kHiddenToo);
     while (!Holds(shooter->current)) {
         co_yield engine::NextFrame();
     }
@@ -74,7 +78,7 @@ void EmptyMissilesTrigger::Describe(engine::TypeBuilder<EmptyMissilesTrigger>& t
 }
 
 Routine EmptyMissilesTrigger::Process() {
-    const auto launcher = target->FindInChildren<Launcher>();
+    const auto launcher = target->FindInChildren<Launcher>(kHiddenToo);
     while (!launcher->activeMissiles.empty() || launcher->selector != std::ssize(launcher->agents)) {
         co_yield engine::NextFrame();
     }
@@ -87,7 +91,7 @@ void MissileBreakTrigger::Describe(engine::TypeBuilder<MissileBreakTrigger>& typ
 Routine MissileBreakTrigger::Process() {
     constexpr int kMostTries = 4;
     m_haveThreat = true;
-    const auto flares = target->FindInChildren<CounterMeasureElement>();
+    const auto flares = target->FindInChildren<CounterMeasureElement>(kHiddenToo);
     const auto radar = target->Find<Radar>();
     radar->onThreatRemove.AddListener(engine::Bind(this, &MissileBreakTrigger::OnThreatRemove));
     flares->onSuccess.AddListener(engine::Bind(this, &MissileBreakTrigger::OnSuccess));
@@ -124,8 +128,8 @@ void TargetSelectionTrigger::Describe(engine::TypeBuilder<TargetSelectionTrigger
 }
 
 Routine TargetSelectionTrigger::Process() {
-    target->FindInChildren<Radar>()->distance = 0;
-    const auto navigation = target->FindInChildren<Navigation>();
+    target->FindInChildren<Radar>(kHiddenToo)->distance = 0;
+    const auto navigation = target->FindInChildren<Navigation>(kHiddenToo);
     while (!navigation->target) {
         co_yield engine::NextFrame();
     }

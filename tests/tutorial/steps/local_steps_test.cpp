@@ -169,6 +169,23 @@ TEST_F(LocalStepsTest, PickingATargetEndsTheWaitButGivesNoLock) {
     EXPECT_FALSE(LockOn(jet(), enemy()));
 }
 
+// A lesson may begin while the player's jet is down and hidden, before it gets a new one.
+TEST_F(LocalStepsTest, AStepArmedWhileItsJetIsHiddenWaitsForIt) {
+    Stage("AmmoTrigger: {target: Jet, value: 10}",
+          "- {name: Spent, components: [EmptyMissilesTrigger: {target: Jet}, ExecutionGroup: {enabled: false, "
+          "executions: ['.:EmptyMissilesTrigger']}]}");
+    jet().SetActive(false);
+    Start();
+    Get<ExecutionGroup>("Spent").Play();
+    EXPECT_FALSE(EndsWithin(0.2));
+    EXPECT_TRUE(Get<ExecutionGroup>("Spent").current);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    jet().SetActive(true);
+    Part<Shooter>(jet()).current = 10;
+    EXPECT_TRUE(EndsWithin(0.1));
+    EXPECT_TRUE(Get<ExecutionGroup>("Spent").current);
+}
+
 TEST_F(LocalStepsTest, AStepWithoutItsReferenceLogsOneErrorAndEnds) {
     Stage("AmmoTrigger");
     RunStep();
