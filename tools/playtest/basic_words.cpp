@@ -108,7 +108,15 @@ Condition SettingIs(const Value& map) {
     };
 }
 
+/// The address sanitizer keeps freed memory back for a while, so that resident memory grows without a leak.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryIsHeldBack = true;
+#else
+constexpr bool kMemoryIsHeldBack = false;
+#endif
+
 /// `{near: MARK, percent: 5}`: live objects and resident memory are within so many percent of those at the mark.
+/// Under the address sanitizer only the objects count.
 Condition Near(const Value& map) {
     map.AllowKeys({"near", "percent", "within"});
     return [name = map["near"].AsText(), percent = map["percent"].AsNumber()](Session& session) {
@@ -120,7 +128,7 @@ Condition Near(const Value& map) {
         const auto off = [](double value, double then) { return std::abs(value - then) * 100 / then; };
         const double objects = off(static_cast<double>(now.liveObjects), static_cast<double>(mark->liveObjects));
         const double memory = off(now.residentMegabytes, mark->residentMegabytes);
-        return Unless(objects <= percent && memory <= percent,
+        return Unless(objects <= percent && (memory <= percent || kMemoryIsHeldBack),
                       fmt::format("{} objects live in {:.1f} MB, against {} in {:.1f} MB at \"{}\"", now.liveObjects,
                                   now.residentMegabytes, mark->liveObjects, mark->residentMegabytes, name));
     };
