@@ -113,7 +113,7 @@ Action Drag(const Value& map) {
     };
 }
 
-/// Whether a finger at `point` would touch one of the nodes that the monkey keeps off.
+/// Whether a finger that touches `hit` touches one of the nodes that the monkey keeps off.
 bool IsAvoided(const Ref<Node>& hit, const std::vector<Ref<Node>>& avoided) {
     return hit && std::ranges::any_of(avoided, [&](const Ref<Node>& node) { return hit->IsWithin(*node); });
 }
@@ -163,9 +163,10 @@ std::optional<Vec2> PointOn(const Ref<Node>& node, const std::vector<Ref<Node>>&
 }
 
 /// Random taps, holds and drags over the whole screen, half of them from a button that is chosen at random, however
-/// small it is. With `buttons`, it only taps buttons. It stops as soon as its `until` holds, and fails when that takes
-/// longer than its seconds. Each step has a generator of its own, seeded by --seed, so the game's chance stays as the
-/// seed made it and a repeated step goes on where it left off.
+/// small it is, with now and then a flurry of taps or two fingers at once. With `buttons`, it only taps buttons. It
+/// stops as soon as its `until` holds, and fails when that takes longer than its seconds. Each step has a generator of
+/// its own, seeded by --seed, so the game's chance stays as the seed made it and a repeated step goes on where it left
+/// off.
 Action Monkey(const Language& language, const Value& map) {
     map.AllowKeys({"seconds", "seed", "avoid", "buttons", "until"});
     std::vector<std::string> avoid;
@@ -232,8 +233,35 @@ Action Monkey(const Language& language, const Value& map) {
                 continue;
             }
             const float kind = buttonsOnly ? 1 : chance();
-            const Vec2 to = kind < 0.3F ? anywhere() : *from;
-            Stroke(session, *from, to, kind < 0.45F ? chance() * 1.5 : kTapSeconds);
+            if (kind < 0.1F) {
+                // Impatient taps, a frame or two apart, on one button or on several.
+                const bool same = chance() < 0.5F;
+                Vec2 point = *from;
+                for (int taps = 2 + static_cast<int>(chance() * 3); taps > 0; --taps) {
+                    Service<Input>().Press(kGestureFinger, point);
+                    session.RunFrame();
+                    Service<Input>().Release(kGestureFinger, point);
+                    session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
+                    point = same ? point : onButton().value_or(point);
+                }
+            } else if (kind < 0.2F) {
+                // Two fingers at once, lifted in either order.
+                const Vec2 other = onButton().value_or(anywhere());
+                const bool firstLiftsFirst = chance() < 0.5F;
+                Service<Input>().Press(kGestureFinger, *from);
+                session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
+                Service<Input>().Press(kGestureFinger + 1, other);
+                session.RunSeconds(chance() * 0.5 + session.frameSeconds());
+                Service<Input>().Release(firstLiftsFirst ? kGestureFinger : kGestureFinger + 1,
+                                         firstLiftsFirst ? *from : other);
+                session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
+                Service<Input>().Release(firstLiftsFirst ? kGestureFinger + 1 : kGestureFinger,
+                                         firstLiftsFirst ? other : *from);
+                session.RunFrame();
+            } else {
+                const Vec2 to = kind < 0.4F ? anywhere() : *from;
+                Stroke(session, *from, to, kind < 0.55F ? chance() * 1.5 : kTapSeconds);
+            }
             // One who looks for a way out waits to see what each tap did.
             session.RunSeconds(buttonsOnly ? 0.5 + chance() : chance() * 0.2);
         }
