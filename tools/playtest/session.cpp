@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <bit>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -191,6 +192,9 @@ Value Session::Report() {
 void Session::OnLog(const engine::LogEntry& entry) {
     if (entry.kind >= engine::LogKind::Error) {
         m_errors.push_back(entry.text);
+        // The log has no clock of its own, and a script's failure is easier to follow with one.
+        std::fprintf(stderr, "(logged at %.2f s of game time, frame %lld)\n", engine::Clock::PreciseNow(),
+                     static_cast<long long>(engine::Clock::Frame()));
     }
 }
 
