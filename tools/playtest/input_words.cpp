@@ -238,6 +238,10 @@ Action Monkey(const Language& language, const Value& map) {
                 const bool same = chance() < 0.5F;
                 Vec2 point = *from;
                 for (int taps = 2 + static_cast<int>(chance() * 3); taps > 0; --taps) {
+                    // What was under the finger may have moved away since the last tap.
+                    if (IsAvoided(Service<UiSystem>().Raycast(point), FindAvoided(avoid))) {
+                        break;
+                    }
                     Service<Input>().Press(kGestureFinger, point);
                     session.RunFrame();
                     Service<Input>().Release(kGestureFinger, point);
@@ -246,17 +250,21 @@ Action Monkey(const Language& language, const Value& map) {
                 }
             } else if (kind < 0.2F) {
                 // Two fingers at once, lifted in either order.
-                const Vec2 other = onButton().value_or(anywhere());
+                const std::optional<Vec2> other = chance() < 0.5F ? onButton() : elsewhere();
+                if (!other) {
+                    session.RunFrame();
+                    continue;
+                }
                 const bool firstLiftsFirst = chance() < 0.5F;
                 Service<Input>().Press(kGestureFinger, *from);
                 session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
-                Service<Input>().Press(kGestureFinger + 1, other);
+                Service<Input>().Press(kGestureFinger + 1, *other);
                 session.RunSeconds(chance() * 0.5 + session.frameSeconds());
                 Service<Input>().Release(firstLiftsFirst ? kGestureFinger : kGestureFinger + 1,
-                                         firstLiftsFirst ? *from : other);
+                                         firstLiftsFirst ? *from : *other);
                 session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
                 Service<Input>().Release(firstLiftsFirst ? kGestureFinger + 1 : kGestureFinger,
-                                         firstLiftsFirst ? other : *from);
+                                         firstLiftsFirst ? *other : *from);
                 session.RunFrame();
             } else {
                 const Vec2 to = kind < 0.4F ? anywhere() : *from;
