@@ -122,8 +122,8 @@ bool IsAvoided(const Ref<Node>& hit, const std::vector<Ref<Node>>& avoided) {
 std::vector<Ref<Node>> FindAvoided(const std::vector<std::string>& avoid) {
     std::vector<Ref<Node>> avoided;
     for (const std::string& path : avoid) {
-        if (Ref<Node> node = FindActiveNode(path)) {
-            avoided.push_back(std::move(node));
+        if (const Ref<Node> node = FindActiveNode(path)) {
+            avoided.push_back(node);
         }
     }
     return avoided;
