@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Plays the twenty minutes of random play of every mode over ten seeds, four at a time, and tabulates the reports.
+# A mode is monkey/MODE.yaml, which taps its button in the hangar and repeats round.yaml, and monkey-MODE.yaml one
+# folder up, which plays one round of it in every build; a new mode also goes into the list below.
 # monkey/run.sh BUILD [MODE...]   reports land in BUILD/reports/monkey
 # MONKEY_SEEDS="11 12", MONKEY_OPTIONS="--fps 30" and MONKEY_REPORTS=FOLDER choose other seeds, give playtest
 # more options and keep the reports elsewhere.
