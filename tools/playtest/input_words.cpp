@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include <fmt/ranges.h>
 
@@ -113,9 +114,17 @@ Action Drag(const Value& map) {
     };
 }
 
-/// Whether a finger that touches `hit` touches one of the nodes that the monkey keeps off.
-bool IsAvoided(const Ref<Node>& hit, const std::vector<Ref<Node>>& avoided) {
-    return hit && std::ranges::any_of(avoided, [&](const Ref<Node>& node) { return hit->IsWithin(*node); });
+/// Whether a finger at `point` touches one of the nodes that the monkey keeps off, or comes near one: the finger
+/// comes down a frame after the look, and by then a node may have moved under it.
+bool IsAvoided(const Vec2& point, const std::vector<Ref<Node>>& avoided) {
+    constexpr float kMargin = 24;
+    const Ref<Node> hit = Service<UiSystem>().Raycast(point);
+    return std::ranges::any_of(avoided, [&](const Ref<Node>& node) {
+        const std::optional<Placement> placement = PlacementOf(*node);
+        const Rect bounds = placement ? placement->ScreenBounds() : Rect{};
+        return (hit && hit->IsWithin(*node)) ||
+               (placement && Rect{bounds.min - kMargin, bounds.max + kMargin}.Contains(point));
+    });
 }
 
 /// The active nodes of those paths.
@@ -155,7 +164,7 @@ std::optional<Vec2> PointOn(const Ref<Node>& node, const std::vector<Ref<Node>>&
         const Vec2 point = glm::mix(bounds.min, bounds.max, Vec2(chance(), chance()));
         const Ref<Node> hit = Service<UiSystem>().Raycast(point);
         if (Rect{{}, Screen::size()}.Contains(point) && PointerRouter::PressTarget(hit) == node &&
-            !IsAvoided(hit, avoided)) {
+            !IsAvoided(point, avoided)) {
             return point;
         }
     }
@@ -184,23 +193,35 @@ Action Monkey(const Language& language, const Value& map) {
         }
         const auto chance = [&] { return static_cast<float>((*generator)() % 10000) / 10000; };
         const auto anywhere = [&] { return Vec2{chance(), chance()} * Screen::size(); };
-        // Buttons are small, so it chooses one of them first, and then a point on it.
+        // Buttons are small, so it chooses one of them first, and then a point on it. One who looks for a way out
+        // tries the buttons that it has not tried yet, as a person would, before it tries any again.
+        std::set<Ref<Node>> tried;
         const auto onButton = [&]() -> std::optional<Vec2> {
             const std::vector<Ref<Node>> avoided = FindAvoided(avoid);
             std::vector<Ref<Node>> buttons = FindPressHandlers();
-            while (!buttons.empty()) {
-                const auto button = buttons.begin() + static_cast<std::ptrdiff_t>((*generator)() % buttons.size());
-                if (const std::optional<Vec2> point = PointOn(*button, avoided, chance)) {
+            for (bool fresh = buttonsOnly; !buttons.empty();) {
+                std::vector<Ref<Node>> choice = buttons;
+                if (fresh) {
+                    std::erase_if(choice, [&](const Ref<Node>& button) { return tried.contains(button); });
+                }
+                if (choice.empty()) {
+                    fresh = false;
+                    tried.clear();
+                    continue;
+                }
+                const Ref<Node> button = choice[(*generator)() % choice.size()];
+                if (const std::optional<Vec2> point = PointOn(button, avoided, chance)) {
+                    tried.insert(button);
                     return point;
                 }
-                buttons.erase(button);
+                std::erase(buttons, button);
             }
             return std::nullopt;
         };
         const auto elsewhere = [&]() -> std::optional<Vec2> {
             const std::vector<Ref<Node>> avoided = FindAvoided(avoid);
             for (int tries = 0; tries < 30; ++tries) {
-                if (const Vec2 point = anywhere(); !IsAvoided(Service<UiSystem>().Raycast(point), avoided)) {
+                if (const Vec2 point = anywhere(); !IsAvoided(point, avoided)) {
                     return point;
                 }
             }
@@ -239,7 +260,7 @@ Action Monkey(const Language& language, const Value& map) {
                 Vec2 point = *from;
                 for (int taps = 2 + static_cast<int>(chance() * 3); taps > 0; --taps) {
                     // What was under the finger may have moved away since the last tap.
-                    if (IsAvoided(Service<UiSystem>().Raycast(point), FindAvoided(avoid))) {
+                    if (IsAvoided(point, FindAvoided(avoid))) {
                         break;
                     }
                     Service<Input>().Press(kGestureFinger, point);
@@ -258,13 +279,22 @@ Action Monkey(const Language& language, const Value& map) {
                 const bool firstLiftsFirst = chance() < 0.5F;
                 Service<Input>().Press(kGestureFinger, *from);
                 session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
-                Service<Input>().Press(kGestureFinger + 1, *other);
+                // The screen may have changed since the look.
+                const bool otherDown = !IsAvoided(*other, FindAvoided(avoid));
+                if (otherDown) {
+                    Service<Input>().Press(kGestureFinger + 1, *other);
+                }
                 session.RunSeconds(chance() * 0.5 + session.frameSeconds());
-                Service<Input>().Release(firstLiftsFirst ? kGestureFinger : kGestureFinger + 1,
-                                         firstLiftsFirst ? *from : *other);
+                const auto lift = [&](bool first) {
+                    if (first) {
+                        Service<Input>().Release(kGestureFinger, *from);
+                    } else if (otherDown) {
+                        Service<Input>().Release(kGestureFinger + 1, *other);
+                    }
+                };
+                lift(firstLiftsFirst);
                 session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
-                Service<Input>().Release(firstLiftsFirst ? kGestureFinger + 1 : kGestureFinger,
-                                         firstLiftsFirst ? *other : *from);
+                lift(!firstLiftsFirst);
                 session.RunFrame();
             } else {
                 const Vec2 to = kind < 0.4F ? anywhere() : *from;
