@@ -2,6 +2,7 @@
 #include "engine/content/settings.h"
 #include "engine/render/quality.h"
 #include "engine/scene/application.h"
+#include "engine/ui/group.h"
 #include "foundation/screens/screen_controller.h"
 #include "foundation/sequences/execution_element_skip_setter.h"
 #include "foundation/setup/error_handling.h"
@@ -139,6 +140,26 @@ TEST_F(StepsTest, DeadAndCliplessScreensDoNotJamTheScreens) {
     EXPECT_TRUE(screens->screens.empty());
     EXPECT_EQ(changes.values().back(), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip to show"), HasSubstr("no clip to hide")));
+}
+
+TEST_F(StepsTest, AScreenOpenedAgainWhileItHidesStillCloses) {
+    using UI::Screens::ScreenController;
+    const auto screens = Load<UI::Screens::ScreensManager>("menu-screens");
+    const auto screen = Place("[{template: animated-screen}]")->Find<ScreenController>();
+    const auto shown = [&] { return screen->Find<engine::Group>()->alpha; };
+    screen->SetEnabled(true);
+    RunSeconds(0.5);
+    EXPECT_EQ(shown(), 1);
+    screen->SetEnabled(false);
+    RunFrames(2);
+    screen->SetEnabled(true);
+    RunSeconds(0.5);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_THAT(screens->screens, ElementsAre(screen));
+    screen->SetEnabled(false);
+    RunSeconds(0.5);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(screens->screens.empty());
 }
 
 TEST_F(StepsTest, ErrorsWaitForADisplayAndABrokenDisplayDoesNotFeedItself) {

@@ -82,6 +82,14 @@ void AddVerbs(Language& language) {
         }
         return [rate = value.AsNumber()](Session& session) { session.SetFrameRate(rate); };
     });
+    language.AddVerb("stall", [](const Value& value) {
+        if (value.AsNumber() <= 0) {
+            value.Fail("expected a length above 0");
+        }
+        return [seconds = value.AsNumber()](Session& session) { session.Stall(seconds); };
+    });
+    language.AddVerb(
+        "mark", [](const Value& value) { return [name = value.AsText()](Session& session) { session.Mark(name); }; });
     language.AddVerb("expectError", [](const Value& value) {
         return [text = value.AsText()](Session& session) {
             if (!session.ForgiveError(text)) {
@@ -97,6 +105,32 @@ Condition SettingIs(const Value& map) {
         const auto& settings = Service<engine::Settings>();
         const std::string stored = settings.GetString(key, std::to_string(settings.GetInt(key)));
         return Unless(stored == wanted, fmt::format("the setting \"{}\" is \"{}\"", key, stored));
+    };
+}
+
+/// The address sanitizer keeps freed memory back for a while, so that resident memory grows without a leak.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryIsHeldBack = true;
+#else
+constexpr bool kMemoryIsHeldBack = false;
+#endif
+
+/// `{near: MARK, percent: 5}`: live objects and resident memory are within so many percent of those at the mark.
+/// Under the address sanitizer only the objects count.
+Condition Near(const Value& map) {
+    map.AllowKeys({"near", "percent", "within"});
+    return [name = map["near"].AsText(), percent = map["percent"].AsNumber()](Session& session) {
+        const Session::Measure* mark = session.FindMark(name);
+        if (mark == nullptr) {
+            return std::optional<std::string>(fmt::format("there is no mark \"{}\"", name));
+        }
+        const Session::Measure now = session.MeasureNow();
+        const auto off = [](double value, double then) { return std::abs(value - then) * 100 / then; };
+        const double objects = off(static_cast<double>(now.liveObjects), static_cast<double>(mark->liveObjects));
+        const double memory = off(now.residentMegabytes, mark->residentMegabytes);
+        return Unless(objects <= percent && (memory <= percent || kMemoryIsHeldBack),
+                      fmt::format("{} objects live in {:.1f} MB, against {} in {:.1f} MB at \"{}\"", now.liveObjects,
+                                  now.residentMegabytes, mark->liveObjects, mark->residentMegabytes, name));
     };
 }
 
@@ -136,6 +170,14 @@ void AddConditions(Language& language) {
         };
     });
     language.AddCondition("setting", SettingIs);
+    language.AddCondition("played", [](const Value& map) {
+        map.AllowKeys({"played", "within"});
+        return [seconds = map["played"].AsNumber()](Session& /*session*/) {
+            return Unless(Clock::PreciseNow() >= seconds,
+                          fmt::format("the game has run {:.0f} s", Clock::PreciseNow()));
+        };
+    });
+    language.AddCondition("near", Near);
     language.AddCondition("anyOf", [&language](const Value& map) { return AnyOf(language, map); });
 }
 

@@ -59,7 +59,7 @@ int Play(const Options& options) {
     Service<engine::AudioSystem>().SetOutput(recording);
     Language language;
     AddBasicWords(language);
-    AddPictureWords(language, session);
+    const Capture capture = AddPictureWords(language, session);
     AddInputWords(language);
     AddScreenWords(language);
     AddOnlineWords(language);
@@ -73,6 +73,7 @@ int Play(const Options& options) {
         steps(session);
     } catch (const Failure& step) {
         failure = step.what();
+        capture("failure");
     }
     if (failure.empty() && !session.errors().empty()) {
         failure = fmt::format("{} errors were logged, the first: {}", session.errors().size(), session.errors()[0]);

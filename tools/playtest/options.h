@@ -8,6 +8,7 @@ namespace playtest {
 struct Options {
     std::filesystem::path script;
     std::uint64_t seed = 1;
+    double framesPerSecond = 60;
     std::filesystem::path report;
     bool render = false;
     std::string size = "1280x720";

@@ -4,7 +4,7 @@
 
 namespace playtest {
 
-void AddPictureWords(Language& language, Session& session) {
+Capture AddPictureWords(Language& language, Session& session) {
     const Options& options = session.options();
     engine::WindowOptions window{.mode = engine::WindowOptions::Mode::Offscreen};
     window.SetSize(options.size);
@@ -20,18 +20,19 @@ void AddPictureWords(Language& language, Session& session) {
         display = *idle;
     }
 
-    language.AddVerb("shot", [idle, display, folder = options.shots](const engine::Value& value) {
-        const std::filesystem::path name = value.AsText() + ".png";
-        if (name.has_parent_path()) {
+    const Capture capture = [idle, display, folder = options.shots](const std::string& name) {
+        if (!folder.empty()) {
+            std::filesystem::create_directories(folder);
+            display->Capture().SavePng(folder / (name + ".png"));
+        }
+    };
+    language.AddVerb("shot", [capture](const engine::Value& value) {
+        if (std::filesystem::path(value.AsText()).has_parent_path()) {
             value.Fail("expected a name without folders");
         }
-        return [=](Session& /*session*/) {
-            if (!folder.empty()) {
-                std::filesystem::create_directories(folder);
-                display->Capture().SavePng(folder / name);
-            }
-        };
+        return [capture, name = value.AsText()](Session& /*session*/) { capture(name); };
     });
+    return capture;
 }
 
 }  // namespace playtest

@@ -42,11 +42,15 @@ private:
     std::map<std::string, ConditionReader> m_conditions;
 };
 
-/// wait, until, expect, repeat, if, frameRate, include and expectError; scene, active, setting, quitting, not, anyOf.
+/// wait, until, expect, repeat, if, frameRate, stall, mark, include and expectError; scene, active, setting,
+/// quitting, played, near, not and anyOf.
 void AddBasicWords(Language& language);
 
+/// Writes a picture of the screen under that name into the folder of --shots, if there is one.
+using Capture = std::function<void(const std::string& name)>;
+
 /// shot. It also gives the session the screen and the display that its options ask for.
-void AddPictureWords(Language& language, Session& session);
+Capture AddPictureWords(Language& language, Session& session);
 
 /// tap, hold, drag, press, move, release, monkey, gamepad, wheel and gyro; touchable.
 void AddInputWords(Language& language);

@@ -1,12 +1,17 @@
 #include "playtest/session.h"
 
 #include <bit>
+#include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/game.h"
+#include "engine/content/scene_loader.h"
 #include "engine/core/clock.h"
+#include "engine/core/object.h"
 #include "engine/net/network.h"
 
 namespace playtest {
@@ -65,7 +70,8 @@ Ref<Node> FindActiveBelow(Node& parent, std::string_view path) {
 
 }  // namespace
 
-Session::Session(const Options& options) : m_options(options), m_game(GameOptions(options)) {
+Session::Session(const Options& options)
+    : m_options(options), m_frameSeconds(1 / options.framesPerSecond), m_game(GameOptions(options)) {
     engine::Log::onMessage().AddListener(engine::Bind(this, &Session::OnLog));
     auto& network = engine::Service<engine::Network>();
     if (options.server.empty()) {
@@ -82,6 +88,45 @@ void Session::RunFrame() {
     const auto began = std::chrono::steady_clock::now();
     m_game.RunFrame(m_frameSeconds);
     m_frameMilliseconds.push_back(static_cast<float>(SecondsSince(began) * 1000));
+    CountSceneVisits();
+}
+
+void Session::CountSceneVisits() {
+    const std::vector<std::string>& loaded = engine::Service<engine::SceneLoader>().loadedScenes();
+    if (loaded == m_scenes) {
+        return;
+    }
+    for (const std::string& scene : loaded) {
+        if (std::ranges::find(m_scenes, scene) == m_scenes.end()) {
+            ++m_sceneVisits[scene];
+        }
+    }
+    m_scenes = loaded;
+}
+
+void Session::Stall(double seconds) {
+    if (!m_options.server.empty()) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    const auto began = std::chrono::steady_clock::now();
+    m_game.RunFrame(seconds);
+    m_frameMilliseconds.push_back(static_cast<float>(SecondsSince(began) * 1000));
+    CountSceneVisits();
+}
+
+Session::Measure Session::MeasureNow() const {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return {
+        .gameSeconds = engine::Clock::PreciseNow(),
+        .liveObjects = engine::LiveObjectCount(),
+        .residentMegabytes = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20)};
+}
+
+const Session::Measure* Session::FindMark(const std::string& name) const {
+    const auto found = m_marks.find(name);
+    return found != m_marks.end() ? &found->second : nullptr;
 }
 
 void Session::RunSeconds(double seconds) {
@@ -127,12 +172,29 @@ Value Session::Report() {
     report.Add("errors", std::move(errors));
     report.Add("types_seen", std::move(typesSeen));
     report.Add("state_hash", Value::Text(fmt::format("{:016x}", hash)));
+    Value marks = Value::Map();
+    for (const auto& [name, measure] : m_marks) {
+        Value mark = Value::Map();
+        mark.Add("game_seconds", Value::Number(measure.gameSeconds));
+        mark.Add("live_objects", Value::Number(static_cast<double>(measure.liveObjects)));
+        mark.Add("rss_mb", Value::Number(measure.residentMegabytes));
+        marks.Add(name, std::move(mark));
+    }
+    report.Add("marks", std::move(marks));
+    Value visits = Value::Map();
+    for (const auto& [scene, times] : m_sceneVisits) {
+        visits.Add(scene, Value::Number(times));
+    }
+    report.Add("scene_visits", std::move(visits));
     return report;
 }
 
 void Session::OnLog(const engine::LogEntry& entry) {
     if (entry.kind >= engine::LogKind::Error) {
         m_errors.push_back(entry.text);
+        // The log has no clock of its own, and a script's failure is easier to follow with one.
+        std::fprintf(stderr, "(logged at %.2f s of game time, frame %lld)\n", engine::Clock::PreciseNow(),
+                     static_cast<long long>(engine::Clock::Frame()));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -23,6 +24,21 @@ public:
     void RunFrame();
     void RunSeconds(double seconds);
 
+    /// One frame that took that long, as when the device hangs for a while.
+    void Stall(double seconds);
+
+    /// What is alive at one point of a script.
+    struct Measure {
+        double gameSeconds = 0;
+        std::size_t liveObjects = 0;
+        double residentMegabytes = 0;
+    };
+    Measure MeasureNow() const;
+
+    /// Keeps the measure of now under that name, for the report and for later comparisons.
+    void Mark(const std::string& name) { m_marks.insert_or_assign(name, MeasureNow()); }
+    const Measure* FindMark(const std::string& name) const;
+
     /// The errors and exceptions logged so far.
     const std::vector<std::string>& errors() const { return m_errors; }
 
@@ -33,12 +49,16 @@ public:
 
 private:
     void OnLog(const engine::LogEntry& entry);
+    void CountSceneVisits();
 
     Options m_options;
     std::chrono::steady_clock::time_point m_began = std::chrono::steady_clock::now();
-    double m_frameSeconds = 1.0 / 60;
+    double m_frameSeconds;
     std::vector<float> m_frameMilliseconds;
     std::vector<std::string> m_errors;
+    std::map<std::string, Measure> m_marks;
+    std::vector<std::string> m_scenes;
+    std::map<std::string, int> m_sceneVisits;
     engine::Engine m_game;
 };
 

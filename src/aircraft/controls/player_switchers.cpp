@@ -45,7 +45,11 @@ void SystemUIController::OnStarted() {
 }
 
 void SystemUIController::OnPlayerControl(Node& /*aircraft*/, bool controlled) {
-    Find<AnimationExecutionAgent>()->SwitchTo(!controlled);
+    // It listens from outside the hub, so it hears of a player shot down after the end of a match, when its panel has
+    // been put away for good: that stays as it is.
+    if (node().activeInHierarchy()) {
+        Find<AnimationExecutionAgent>()->SwitchTo(!controlled);
+    }
 }
 
 }  // namespace VorunGames::Controls

@@ -34,7 +34,8 @@ class PlayerUIController final : public AbstractPlayerSwitcher {
     void OnPlayerControl(engine::Node& aircraft, bool controlled) override;
 };
 
-/// The animation agent on its node is off while the player flies. It need not lie below the player's hub.
+/// The animation agent on its node is off while the player flies. It need not lie below the player's hub, and leaves
+/// a panel that is not active alone.
 class SystemUIController final : public AbstractPlayerSwitcher {
 public:
     static constexpr std::string_view CONTROLLER_TAG = "PlayerController";

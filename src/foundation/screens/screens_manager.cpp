@@ -56,6 +56,9 @@ Routine ScreensManager::Pop() {
 }
 
 Routine ScreensManager::Push(Ref<ScreenController> screen) {
+    // A screen stands on the stack once. One that is opened again while it still hides on its way off was never
+    // taken off; a second entry would show it again once it had been closed, with its controller already disabled.
+    std::erase(screens, screen);
     screens.push_back(screen);
     onScreenChange.Invoke(screen);
     co_yield ShowLast();

@@ -106,6 +106,15 @@ TEST_F(PlayerHudTest, MarksEveryOtherLivingAircraft) {
     EXPECT_FALSE(MarkerOf("f4-name-near"));
 }
 
+TEST_F(PlayerHudTest, APutAwayPanelStaysPutWhenTheViewPassesOnAfterTheEnd) {
+    Node& bar = *Place("[{name: Bar, template: fading-panel, components: [SystemUIController]}]");
+    RunSeconds(1);
+    bar.SetActive(false);
+    hub().SetControlTarget(NodeNamed("Far"));
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(PlayerHudTest, MarkersServeTheNextAircraftOfTheHub) {
     hub().BreakControlTarget();
     EXPECT_FALSE(MarkerOf("Far"));
