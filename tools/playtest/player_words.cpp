@@ -65,6 +65,22 @@ Condition OffNose(const Value& map) {
     };
 }
 
+/// `{aboveNose: Node, degrees: [low, high]}`: how far above the player's nose that node lies, from -90 to 90.
+Condition AboveNose(const Value& map) {
+    map.AllowKeys({"aboveNose", "degrees", "within"});
+    return [path = map["aboveNose"].AsText(),
+            range = Read<Vec2>(map["degrees"])](Session& /*session*/) -> std::optional<std::string> {
+        const Ref<Node> node = FindActiveNode(path);
+        if (!node) {
+            return "it is not active";
+        }
+        const Vec3 way = node->position() - Player().position();
+        const float elevation = glm::degrees(std::atan2(way.y, glm::length(Vec2(way.x, way.z))));
+        const float off = elevation - glm::degrees(std::asin(glm::clamp(Player().forward().y, -1.0F, 1.0F)));
+        return off >= range.x && off <= range.y ? std::nullopt : std::optional(fmt::format("it is {:.1f}", off));
+    };
+}
+
 /// `{distance: Node, above: metres, below: metres}`, from the player's aircraft.
 Condition Distance(const Value& map) {
     map.AllowKeys({"distance", "above", "below", "within"});
@@ -89,6 +105,7 @@ void AddPlayerWords(Language& language) {
     language.AddCondition("heading", Heading);
     language.AddCondition("gauge", Gauge);
     language.AddCondition("offNose", OffNose);
+    language.AddCondition("aboveNose", AboveNose);
     language.AddCondition("distance", Distance);
 }
 
