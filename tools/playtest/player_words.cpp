@@ -48,11 +48,65 @@ Condition Gauge(const Value& map) {
     };
 }
 
+/// `{offNose: Node, degrees: [low, high]}`: how far to the right of the player's heading that node lies, from -180 to
+/// 180, seen from above. A script steers by it. Neither this nor the distance holds while the node is not active.
+Condition OffNose(const Value& map) {
+    map.AllowKeys({"offNose", "degrees", "within"});
+    return [path = map["offNose"].AsText(),
+            range = Read<Vec2>(map["degrees"])](Session& /*session*/) -> std::optional<std::string> {
+        const Ref<Node> node = FindActiveNode(path);
+        if (!node) {
+            return "it is not active";
+        }
+        const Vec3 way = node->position() - Player().position();
+        const float bearing = glm::degrees(std::atan2(way.x, way.z));
+        const float off = SignedDegrees(bearing - Player().eulerAngles().y);
+        return off >= range.x && off <= range.y ? std::nullopt : std::optional(fmt::format("it is {:.1f}", off));
+    };
+}
+
+/// `{aboveNose: Node, degrees: [low, high]}`: how far above the player's nose that node lies, from -90 to 90.
+Condition AboveNose(const Value& map) {
+    map.AllowKeys({"aboveNose", "degrees", "within"});
+    return [path = map["aboveNose"].AsText(),
+            range = Read<Vec2>(map["degrees"])](Session& /*session*/) -> std::optional<std::string> {
+        const Ref<Node> node = FindActiveNode(path);
+        if (!node) {
+            return "it is not active";
+        }
+        const Vec3 way = node->position() - Player().position();
+        const float elevation = glm::degrees(std::atan2(way.y, glm::length(Vec2(way.x, way.z))));
+        const float off = elevation - glm::degrees(std::asin(glm::clamp(Player().forward().y, -1.0F, 1.0F)));
+        return off >= range.x && off <= range.y ? std::nullopt : std::optional(fmt::format("it is {:.1f}", off));
+    };
+}
+
+/// `{distance: Node, above: metres, below: metres}`, from the player's aircraft.
+Condition Distance(const Value& map) {
+    map.AllowKeys({"distance", "above", "below", "within"});
+    return [map, path = map["distance"].AsText()](Session& /*session*/) -> std::optional<std::string> {
+        const Ref<Node> node = FindActiveNode(path);
+        if (!node) {
+            return "it is not active";
+        }
+        const float metres = glm::distance(node->position(), Player().position());
+        const Value* above = map.Find("above");
+        const Value* below = map.Find("below");
+        if ((above == nullptr || metres > above->AsNumber()) && (below == nullptr || metres < below->AsNumber())) {
+            return std::nullopt;
+        }
+        return fmt::format("it is {:.0f} m", metres);
+    };
+}
+
 }  // namespace
 
 void AddPlayerWords(Language& language) {
     language.AddCondition("heading", Heading);
     language.AddCondition("gauge", Gauge);
+    language.AddCondition("offNose", OffNose);
+    language.AddCondition("aboveNose", AboveNose);
+    language.AddCondition("distance", Distance);
 }
 
 }  // namespace playtest

@@ -4,11 +4,17 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 
-// Both work on AircraftInputHandler::Instance, and do nothing while there is none.
+// Both work on AircraftInputHandler::Instance, and do nothing while there is none, or while a blocker has switched
+// its action off.
 
 /// A double tap lights the afterburner.
 class AfterburnerTouchInputTrigger final : public engine::OnScreenControl, public engine::IPressHandler {
 public:
+    /// Raised by each double tap that is passed on, for a lesson to hear.
+    engine::Signal<> onDoubleTap;
+
+    static void Describe(engine::TypeBuilder<AfterburnerTouchInputTrigger>& type);
+
     void OnPointerUp(const engine::PointerEvent& event) override;
 
 private:

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "aircraft/controls/controls_trigger.h"
+#include "aircraft/controls/touch_input_triggers.h"
 #include "aircraft/damage/damageable.h"
 #include "aircraft/damage/shooter.h"
 #include "aircraft/flight/afterburner.h"
 #include "aircraft/flight/flight.h"
+#include "aircraft/flight/rechargable_activation.h"
 #include "engine/input/input.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/ui.h"
@@ -255,6 +257,42 @@ TEST_F(PlayerHudTest, ABlockerTakesAControlAwayAndGivesItBack) {
 
     run(Get<Controls::PlayerGunControlBlocker>("Locks"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
+}
+
+TEST_F(PlayerHudTest, TheThrottleAndAfterburnerPadsAnswerOnlyWhileTheirBlockersLetThem) {
+    Place("[{name: Locks, components: [PlayerThrottleControlBlocker, PlayerAfterburnerControlBlocker]}]");
+    const auto run = [](auto& blocker) { blocker.StartRoutine(Ref<Step>(blocker)); };
+    Get<AircraftInputHandler>("Mine").SetEnabled(true);
+    RunFrames(2);
+    const Aircraft& aircraft = Get<Aircraft>("Mine");
+    const RechargableActivation& afterburner = Get<RechargableActivation>("Mine");
+    Probe<> doubleTaps(Get<AfterburnerTouchInputTrigger>("Afterburner Button").onDoubleTap);
+    const auto slideThrottle = [&] {
+        Press(CentreOf("Throttle"));
+        MoveBy({0, -60});
+        Release();
+    };
+    const auto tapTwice = [&] {
+        Tap(CentreOf("Afterburner Button"));
+        Tap(CentreOf("Afterburner Button"));
+    };
+
+    run(Get<Controls::PlayerThrottleControlBlocker>("Locks"));
+    run(Get<Controls::PlayerAfterburnerControlBlocker>("Locks"));
+    slideThrottle();
+    tapTwice();
+    EXPECT_FLOAT_EQ(aircraft.Knob(), 1);
+    EXPECT_FALSE(afterburner.IsActive);
+    EXPECT_EQ(doubleTaps.count(), 0);
+    RunSeconds(0.5);
+
+    run(Get<Controls::PlayerThrottleControlBlocker>("Locks"));
+    run(Get<Controls::PlayerAfterburnerControlBlocker>("Locks"));
+    slideThrottle();
+    EXPECT_LT(aircraft.Knob(), 1);
+    tapTwice();
+    EXPECT_TRUE(afterburner.IsActive);
+    EXPECT_EQ(doubleTaps.count(), 1);
 }
 
 TEST_F(HudTest, TheFlightModelsOwnThrottleAndAfterburnerAnswerTheirControls) {
