@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?the build folder}" && pwd)
 shift
 modes=("$@")
-((${#modes[@]})) || modes=(free-flight bot-match timed-match deathmatch teamfight)
+((${#modes[@]})) || modes=(free-flight bot-match timed-match deathmatch teamfight tutorial)
 reports=${MONKEY_REPORTS:-$build/reports/monkey}
 mkdir -p "$reports"
 export MONKEY_OPTIONS=${MONKEY_OPTIONS-}
