@@ -1,0 +1,177 @@
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "app/game.h"
+#include "engine/content/scene_loader.h"
+#include "engine/device/display.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kMeasuredFrames = 600;
+constexpr int kHangarWarmUpFrames = 60;
+/// Long enough for the camera to settle behind the jet and the first effects to be on screen.
+constexpr double kFlyingWarmUpSeconds = 3;
+/// An online mode waits for other pilots on a clock of its own, the wall's.
+constexpr double kLongestWayToTheAir = 40;
+
+double SecondsSince(Clock::time_point moment) {
+    return std::chrono::duration<double>(Clock::now() - moment).count();
+}
+
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+engine::Ref<engine::Node> FindActive(engine::Node& parent, std::string_view name) {
+    for (const auto& child : parent.children()) {
+        if (!child->activeInHierarchy()) {
+            continue;
+        }
+        if (child->name() == name) {
+            return *child;
+        }
+        if (engine::Ref<engine::Node> found = FindActive(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void Click(engine::Engine& game, std::string_view button) {
+    const engine::Ref<engine::Node> node = FindActive(game.world().sceneHolder(), button);
+    if (!node) {
+        throw std::runtime_error("There is no active \"" + std::string(button) + "\".");
+    }
+    node->Find<engine::Button>()->click.Invoke();
+}
+
+bool IsLoaded(std::string_view scene) {
+    return std::ranges::count(engine::Service<engine::SceneLoader>().loadedScenes(), scene) > 0;
+}
+
+/// The player's aircraft is in the air under its own power. The jets of the local matches lose their tag as they
+/// come alive, and keep only the name.
+bool PlayerFlies(engine::World& world) {
+    constexpr float kFlyingSpeed = 50;
+    engine::Ref<engine::Node> player = engine::Node::FindByTag("Player");
+    player = player ? player : FindActive(world.sceneHolder(), "Player");
+    const engine::Ref<engine::Rigidbody> body = player ? player->Find<engine::Rigidbody>() : nullptr;
+    return body && player->activeInHierarchy() && glm::length(body->velocity) > kFlyingSpeed;
+}
+
+/// The game as launched, offscreen at 1280x720 with the default settings, up to the frame that shows the hangar
+/// ready for a tap.
+struct Launch {
+    engine::Engine game{app::GameOptions()};
+    const engine::Display& display =
+        game.world().Install<engine::Display>(engine::WindowOptions{.mode = engine::WindowOptions::Mode::Offscreen});
+
+    Launch() {
+        game.Start();
+        while (!IsLoaded("hangar") || !FindActive(game.world().sceneHolder(), "Battle Button")) {
+            game.RunFrame(kFrame);
+        }
+    }
+};
+
+/// From the launch to the first frame that shows the hangar ready, which its fade-in may still darken. Meant to run
+/// first in its process, so that the window system and the GL driver are loaded cold, as for a player.
+void StartUp(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const Clock::time_point began = Clock::now();
+        const Launch launch;
+        state.counters["hangar_s"] = SecondsSince(began);
+    }
+}
+BENCHMARK(StartUp)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Flies the mode of that hangar button from the battle button on, or stays in the hangar; then measures whole frames.
+///
+/// Of the way there: `curtain_s` from the tap to the frame in which the mode's scenes come in, which is mostly the
+/// fade to black, and `air_s` from then to the first frame in which the player's aircraft flies. An online mode's
+/// `air_s` includes its wait for other pilots.
+void Mode(benchmark::State& state, const std::string& mode) {
+    Launch launch;
+    engine::Engine& game = launch.game;
+    if (mode == "hangar") {
+        for (int frame = 0; frame < kHangarWarmUpFrames; ++frame) {
+            game.RunFrame(kFrame);
+        }
+    } else {
+        Click(game, mode);
+        game.RunFrame(kFrame);
+        Click(game, "Battle Button");
+        const Clock::time_point tapped = Clock::now();
+        Clock::time_point loaded;
+        while (!PlayerFlies(game.world())) {
+            const Clock::time_point frameBegan = Clock::now();
+            game.RunFrame(kFrame);
+            if (loaded == Clock::time_point() && IsLoaded(mode)) {
+                loaded = frameBegan;
+            }
+            if (SecondsSince(tapped) > kLongestWayToTheAir) {
+                state.SkipWithError("The player's aircraft never took to the air.");
+                return;
+            }
+        }
+        state.counters["curtain_s"] = std::chrono::duration<double>(loaded - tapped).count();
+        state.counters["air_s"] = SecondsSince(loaded);
+        // A steady turn, as a player's finger would hold it.
+        engine::Service<engine::Input>().Press(0, {640, 360});
+        engine::Service<engine::Input>().Move(0, {760, 360});
+        for (long frame = std::lround(kFlyingWarmUpSeconds / kFrame); frame > 0; --frame) {
+            game.RunFrame(kFrame);
+        }
+    }
+
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kMeasuredFrames);
+    int mostDrawCalls = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Clock::time_point began = Clock::now();
+        game.RunFrame(kFrame);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        mostDrawCalls = std::max(mostDrawCalls, launch.display.drawCalls());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["fps"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["draw_calls"] = mostDrawCalls;
+    state.counters["rss_mb"] = ResidentMegabytes();
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+}
+
+void Measured(benchmark::internal::Benchmark* bench) {
+    bench->Iterations(kMeasuredFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+// Each by the name of its button in the hangar, which is also its scene's.
+BENCHMARK_CAPTURE(Mode, Hangar, std::string("hangar"))->Apply(Measured);
+BENCHMARK_CAPTURE(Mode, FreeFlight, std::string("Free Flight Game Mode"))->Apply(Measured);
+BENCHMARK_CAPTURE(Mode, BotMatch, std::string("Bot Match Game Mode"))->Apply(Measured);
+BENCHMARK_CAPTURE(Mode, TimedMatch, std::string("Timed Match Game Mode"))->Apply(Measured);
+BENCHMARK_CAPTURE(Mode, Deathmatch, std::string("Deathmatch Game Mode"))->Apply(Measured);
+BENCHMARK_CAPTURE(Mode, TeamFight, std::string("Team Fight Game Mode"))->Apply(Measured);
+
+}  // namespace
