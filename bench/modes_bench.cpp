@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "engine/content/asset_store.h"
 #include "engine/content/scene_loader.h"
 #include "engine/device/display.h"
 #include "engine/input/input.h"
@@ -66,18 +67,20 @@ void Click(engine::Engine& game, std::string_view button) {
     node->Find<engine::Button>()->click.Invoke();
 }
 
+bool Loading() {
+    return engine::Service<engine::SceneLoader>().busy() || engine::Service<engine::AssetStore>().busy();
+}
+
 bool IsLoaded(std::string_view scene) {
     return std::ranges::count(engine::Service<engine::SceneLoader>().loadedScenes(), scene) > 0;
 }
 
-/// The player's aircraft is in the air under its own power. The jets of the local matches lose their tag as they
-/// come alive, and keep only the name.
+/// The player's aircraft is in the air, from where it gathers speed, and nothing more is on its way in. The jets of the
+/// local matches lose their tag as they come alive, and keep only the name.
 bool PlayerFlies(engine::World& world) {
-    constexpr float kFlyingSpeed = 50;
     engine::Ref<engine::Node> player = engine::Node::FindByTag("Player");
     player = player ? player : FindActive(world.sceneHolder(), "Player");
-    const engine::Ref<engine::Rigidbody> body = player ? player->Find<engine::Rigidbody>() : nullptr;
-    return body && player->activeInHierarchy() && glm::length(body->velocity) > kFlyingSpeed;
+    return player && player->activeInHierarchy() && player->Find<engine::Rigidbody>() && !Loading();
 }
 
 /// The game as launched, offscreen at 1280x720 with the default settings, up to the frame that shows the hangar
@@ -89,7 +92,7 @@ struct Launch {
 
     Launch() {
         game.Start();
-        while (!IsLoaded("hangar") || !FindActive(game.world().sceneHolder(), "Battle Button")) {
+        while (!IsLoaded("hangar") || !FindActive(game.world().sceneHolder(), "Battle Button") || Loading()) {
             game.RunFrame(kFrame);
         }
     }
@@ -109,8 +112,8 @@ BENCHMARK(StartUp)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 /// Flies the mode of that hangar button from the battle button on, or stays in the hangar; then measures whole frames.
 ///
 /// Of the way there: `curtain_s` from the tap to the frame in which the mode's scenes come in, which is mostly the
-/// fade to black, and `air_s` from then to the first frame in which the player's aircraft flies. An online mode's
-/// `air_s` includes its wait for other pilots.
+/// fade to black, and `air_s` from then to the end of the first frame that shows the player's aircraft in the air. An
+/// online mode's `air_s` includes its wait for other pilots.
 void Mode(benchmark::State& state, const std::string& mode) {
     Launch launch;
     engine::Engine& game = launch.game;
@@ -163,7 +166,7 @@ void Mode(benchmark::State& state, const std::string& mode) {
 }
 
 void Measured(benchmark::internal::Benchmark* bench) {
-    bench->Iterations(kMeasuredFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+    bench->Iterations(kMeasuredFrames)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 // Each by the name of its button in the hangar, which is also its scene's.
