@@ -88,6 +88,10 @@ void Gpu::Bind(const Ref<Texture>& texture, int unit, Surface surface) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (std::exchange(copy.revision, texture->revision()) != texture->revision()) {
         Upload(*texture, halvings);
+        // A user interface reads its pictures' pixels too, and builds its atlas from them.
+        if (surface == Surface::Mesh) {
+            texture->ReleasePixels();
+        }
     }
 }
 
