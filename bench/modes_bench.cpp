@@ -24,8 +24,9 @@ constexpr int kMeasuredFrames = 600;
 constexpr int kHangarWarmUpFrames = 60;
 /// Long enough for the camera to settle behind the jet and the first effects to be on screen.
 constexpr double kFlyingWarmUpSeconds = 3;
-/// An online mode waits for other pilots on a clock of its own, the wall's.
-constexpr double kLongestWayToTheAir = 40;
+/// An online mode waits a dozen seconds of game time for other pilots, which take longer on the wall while frames are
+/// slow.
+constexpr double kLongestWayToTheAir = 90;
 
 double SecondsSince(Clock::time_point moment) {
     return std::chrono::duration<double>(Clock::now() - moment).count();
@@ -113,7 +114,8 @@ BENCHMARK(StartUp)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 ///
 /// Of the way there: `curtain_s` from the tap to the frame in which the mode's scenes come in, which is mostly the
 /// fade to black, and `air_s` from then to the end of the first frame that shows the player's aircraft in the air. An
-/// online mode's `air_s` includes its wait for other pilots.
+/// online mode's `air_s` includes its wait for other pilots, so `stall_ms`, the longest frame on the way, tells what
+/// its loads cost.
 void Mode(benchmark::State& state, const std::string& mode) {
     Launch launch;
     engine::Engine& game = launch.game;
@@ -127,9 +129,11 @@ void Mode(benchmark::State& state, const std::string& mode) {
         Click(game, "Battle Button");
         const Clock::time_point tapped = Clock::now();
         Clock::time_point loaded;
+        double longestFrame = 0;
         while (!PlayerFlies(game.world())) {
             const Clock::time_point frameBegan = Clock::now();
             game.RunFrame(kFrame);
+            longestFrame = std::max(longestFrame, SecondsSince(frameBegan));
             if (loaded == Clock::time_point() && IsLoaded(mode)) {
                 loaded = frameBegan;
             }
@@ -140,6 +144,7 @@ void Mode(benchmark::State& state, const std::string& mode) {
         }
         state.counters["curtain_s"] = std::chrono::duration<double>(loaded - tapped).count();
         state.counters["air_s"] = SecondsSince(loaded);
+        state.counters["stall_ms"] = longestFrame * 1000;
         // A steady turn, as a player's finger would hold it.
         engine::Service<engine::Input>().Press(0, {640, 360});
         engine::Service<engine::Input>().Move(0, {760, 360});
