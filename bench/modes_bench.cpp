@@ -10,6 +10,7 @@
 #include "engine/content/asset_store.h"
 #include "engine/content/scene_loader.h"
 #include "engine/device/display.h"
+#include "engine/device/main_loop.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/node.h"
@@ -84,27 +85,38 @@ bool PlayerFlies(engine::World& world) {
     return player && player->activeInHierarchy() && player->Find<engine::Rigidbody>() && !Loading();
 }
 
+const engine::WindowOptions kWindow{.mode = engine::WindowOptions::Mode::Offscreen};
+
+bool HangarReady(engine::World& world) {
+    return IsLoaded("hangar") && FindActive(world.sceneHolder(), "Battle Button") && !Loading();
+}
+
 /// The game as launched, offscreen at 1280x720 with the default settings, up to the frame that shows the hangar
-/// ready for a tap.
+/// ready for a tap. Its frames are of an even length, so that what follows is the same in every run.
 struct Launch {
     engine::Engine game{app::GameOptions()};
-    const engine::Display& display =
-        game.world().Install<engine::Display>(engine::WindowOptions{.mode = engine::WindowOptions::Mode::Offscreen});
+    const engine::Display& display = game.world().Install<engine::Display>(kWindow);
 
     Launch() {
         game.Start();
-        while (!IsLoaded("hangar") || !FindActive(game.world().sceneHolder(), "Battle Button") || Loading()) {
+        while (!HangarReady(game.world())) {
             game.RunFrame(kFrame);
         }
     }
 };
 
-/// From the launch to the first frame that shows the hangar ready, which its fade-in may still darken. Meant to run
-/// first in its process, so that the window system and the GL driver are loaded cold, as for a player.
+/// From the launch to the turn of the program's own loop, with its sound card and input devices, that shows the hangar
+/// ready, which its fade-in may still darken. Meant to run first in its process, so that the window
+/// system and the GL driver are loaded cold, as for a player.
 void StartUp(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const Clock::time_point began = Clock::now();
-        const Launch launch;
+        engine::Engine game(app::GameOptions());
+        engine::MainLoop loop(game.world(), kWindow);
+        game.Start();
+        while (!HangarReady(game.world())) {
+            loop.Turn();
+        }
         state.counters["hangar_s"] = SecondsSince(began);
     }
 }
