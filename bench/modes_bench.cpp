@@ -186,7 +186,8 @@ void Measured(benchmark::internal::Benchmark* bench) {
     bench->Iterations(kMeasuredFrames)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
-// Each by the name of its button in the hangar, which is also its scene's.
+// The hangar by its scene's name, and each mode by that of its button in the hangar, which is also its scene's. The
+// tutorial's button is gameplay-tutorial, and its line reads like the others once its scene is in.
 BENCHMARK_CAPTURE(Mode, Hangar, std::string("hangar"))->Apply(Measured);
 BENCHMARK_CAPTURE(Mode, FreeFlight, std::string("Free Flight Game Mode"))->Apply(Measured);
 BENCHMARK_CAPTURE(Mode, BotMatch, std::string("Bot Match Game Mode"))->Apply(Measured);
