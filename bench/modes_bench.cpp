@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include <benchmark/benchmark.h>
@@ -38,6 +39,13 @@ double ResidentMegabytes() {
     long resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// What the rasteriser's threads leave to this one: the game, and the drawing that is not shared out.
+double MainThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double PeakResidentMegabytes() {
@@ -122,6 +130,9 @@ void StartUp(benchmark::State& state) {
 }
 BENCHMARK(StartUp)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// The CPU column is the time of all the process's threads, the rasteriser's too, and `main_ms` that of the thread
+/// that runs the frames.
+///
 /// Flies the mode of that hangar button from the battle button on, or stays in the hangar; then measures whole frames.
 ///
 /// Of the way there: `curtain_s` from the tap to the frame in which the mode's scenes come in, which is mostly the
@@ -168,6 +179,7 @@ void Mode(benchmark::State& state, const std::string& mode) {
     std::vector<double> milliseconds;
     milliseconds.reserve(kMeasuredFrames);
     int mostDrawCalls = 0;
+    const double mainThreadBefore = MainThreadMilliseconds();
     for ([[maybe_unused]] auto iteration : state) {
         const Clock::time_point began = Clock::now();
         game.RunFrame(kFrame);
@@ -178,6 +190,7 @@ void Mode(benchmark::State& state, const std::string& mode) {
     state.counters["fps"] = {1, benchmark::Counter::kIsIterationInvariantRate};
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["draw_calls"] = mostDrawCalls;
+    state.counters["main_ms"] = {MainThreadMilliseconds() - mainThreadBefore, benchmark::Counter::kAvgIterations};
     state.counters["rss_mb"] = ResidentMegabytes();
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
 }
