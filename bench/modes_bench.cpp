@@ -69,12 +69,14 @@ engine::Ref<engine::Node> FindActive(engine::Node& parent, std::string_view name
     return nullptr;
 }
 
-void Click(engine::Engine& game, std::string_view button) {
+/// False when there is no such button.
+bool Click(engine::Engine& game, std::string_view button) {
     const engine::Ref<engine::Node> node = FindActive(game.world().sceneHolder(), button);
-    if (!node) {
-        throw std::runtime_error("There is no active \"" + std::string(button) + "\".");
+    const engine::Ref<engine::Button> clickable = node ? node->Find<engine::Button>() : nullptr;
+    if (clickable) {
+        clickable->click.Invoke();
     }
-    node->Find<engine::Button>()->click.Invoke();
+    return static_cast<bool>(clickable);
 }
 
 bool Loading() {
@@ -147,7 +149,10 @@ void Mode(benchmark::State& state, const std::string& mode) {
             game.RunFrame(kFrame);
         }
     } else {
-        Click(game, mode);
+        if (!Click(game, mode)) {
+            state.SkipWithError("The hangar has no button for this mode.");
+            return;
+        }
         game.RunFrame(kFrame);
         Click(game, "Battle Button");
         const Clock::time_point tapped = Clock::now();
