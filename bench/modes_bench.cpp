@@ -24,8 +24,14 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kMeasuredFrames = 600;
 constexpr int kHangarWarmUpFrames = 60;
-/// Long enough for the camera to settle behind the jet and the first effects to be on screen.
+/// Long enough for the player to be given the controls, the camera to settle behind the jet and the first effects to be
+/// on screen. A finger that lands before the controls are given steers nothing.
 constexpr double kFlyingWarmUpSeconds = 3;
+/// A finger's way in pixels, as in a player's drag.
+constexpr float kTurnFrom = 512;
+constexpr float kTurnWidth = 256;
+constexpr float kTurnHeight = 360;
+constexpr int kTurnFrames = 12;
 /// An online mode waits a dozen seconds of game time for other pilots, which take longer on the wall while frames are
 /// slow.
 constexpr double kLongestWayToTheAir = 90;
@@ -173,10 +179,15 @@ void Mode(benchmark::State& state, const std::string& mode) {
         state.counters["curtain_s"] = std::chrono::duration<double>(loaded - tapped).count();
         state.counters["air_s"] = SecondsSince(loaded);
         state.counters["stall_ms"] = longestFrame * 1000;
-        // A steady turn, as a player's finger would hold it.
-        engine::Service<engine::Input>().Press(0, {640, 360});
-        engine::Service<engine::Input>().Move(0, {760, 360});
         for (long frame = std::lround(kFlyingWarmUpSeconds / kFrame); frame > 0; --frame) {
+            game.RunFrame(kFrame);
+        }
+        // A steady turn, as a player's finger would hold it.
+        auto& input = engine::Service<engine::Input>();
+        input.Press(0, {kTurnFrom, kTurnHeight});
+        game.RunFrame(kFrame);
+        for (int frame = 1; frame <= kTurnFrames; ++frame) {
+            input.Move(0, {kTurnFrom + kTurnWidth * frame / kTurnFrames, kTurnHeight});
             game.RunFrame(kFrame);
         }
     }
