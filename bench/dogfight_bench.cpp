@@ -20,8 +20,9 @@ public:
     int rammed = 0;
 
     Losses() {
-        engine::Service<engine::Content>().Load<VorunGames::Registry::Registry>("vehicles")->onAdd.AddListener(
-            engine::Bind(this, &Losses::OnAdd));
+        engine::Service<engine::Content>()
+            .Load<VorunGames::Registry::Registry>("vehicles")
+            ->onAdd.AddListener(engine::Bind(this, &Losses::OnAdd));
     }
 
 private:
@@ -32,7 +33,8 @@ private:
 
     void OnDestruction(const Hit& hit) {
         constexpr float kHighestGround = 700;
-        const auto lost = std::find_if(m_aircraft.begin(), m_aircraft.end(), [](auto& one) { return one->IsDestructed(); });
+        const auto lost =
+            std::find_if(m_aircraft.begin(), m_aircraft.end(), [](auto& one) { return one->IsDestructed(); });
         const bool low = (*lost)->node().position().y < kHighestGround;
         ++(hit.dealer != hit.receiver ? shotDown : (low ? toTheGround : rammed));
         m_aircraft.erase(lost);
