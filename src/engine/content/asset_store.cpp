@@ -55,6 +55,10 @@ std::size_t AssetStore::heldCount() const {
     return std::count_if(m_loads.begin(), m_loads.end(), [](const auto& load) { return !load.expired(); });
 }
 
+bool AssetStore::busy() const {
+    return std::any_of(m_unfinished.begin(), m_unfinished.end(), [](const auto& load) { return !load.expired(); });
+}
+
 void AssetStore::Run(Stage stage) {
     if (stage != Stage::Loading) {
         return;

@@ -48,6 +48,9 @@ public:
     /// How many loads have not been released.
     std::size_t heldCount() const;
 
+    /// Whether a load that is still held waits for its frame.
+    bool busy() const;
+
     void Run(Stage stage) override;
 
 private:

@@ -48,6 +48,9 @@ public:
     /// The active scene, and then those that were added to it.
     const std::vector<std::string>& loadedScenes() const { return m_loadedScenes; }
 
+    /// Whether a scene is on its way in.
+    bool busy() const { return !m_queue.empty(); }
+
     void Run(Stage stage) override;
 
 private:

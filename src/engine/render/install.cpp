@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 std::unique_ptr<Asset> LoadTexture(const std::filesystem::path& file) {
-    return std::make_unique<Texture>(Image::Load(file), TextureOptions());
+    return Texture::FromFile(file);
 }
 
 }  // namespace

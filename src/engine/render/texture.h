@@ -26,17 +26,26 @@ public:
     Texture() = default;
     Texture(Image image, const TextureOptions& options) : m_image(std::move(image)), m_options(options) {}
 
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
-    const Image& image() const { return m_image; }
+    /// One of a picture file, which it can read again after ReleasePixels.
+    static std::unique_ptr<Texture> FromFile(const std::filesystem::path& file);
+
+    int width() const { return m_released ? m_releasedSize.x : m_image.width(); }
+    int height() const { return m_released ? m_releasedSize.y : m_image.height(); }
+    /// After ReleasePixels, this reads them from their file again.
+    const Image& image() const;
     const TextureOptions& options() const { return m_options; }
 
     /// The picture, to be changed or replaced before the next frame is drawn.
     Image& Edit() {
+        image();
         ++m_revision;
         return m_image;
     }
     int revision() const { return m_revision; }
+
+    /// Lets go of the pixels of an unedited picture from a file, once the graphics card has a copy of them. A large
+    /// one would otherwise be held twice, and at full size while the card has it halved.
+    void ReleasePixels();
 
     void OnLoaded() override;
 
@@ -47,7 +56,10 @@ private:
     void SetHoldsData(bool holdsData) { m_options.holdsData = holdsData; }
 
     std::string m_picture;
-    Image m_image;
+    std::filesystem::path m_file;
+    mutable Image m_image;
+    mutable bool m_released = false;
+    glm::ivec2 m_releasedSize{};
     TextureOptions m_options;
     int m_revision = 0;
 };

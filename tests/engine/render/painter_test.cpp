@@ -119,6 +119,24 @@ TEST_F(PainterTest, TextureLimitReducesTheScenesPicturesUnlessTheyAreExempt) {
     EXPECT_THAT(LookAt(0.5F, 0.9F), IsColor(0, 1, 0));
 }
 
+TEST_F(PainterTest, APictureFromAFileIsReadAgainWhenTheCardNeedsItOnceMore) {
+    const TemporaryFolder folder;
+    Image bars = Bars(4)->image();
+    bars.At(0, 0) = {255, 0, 0};
+    bars.SavePng(folder / "bars.png");
+    Material& wall = *Wall(10, "shader: unlit").materials[0];
+    wall.texture = static_cast<Texture&>(
+        World::Current().Adopt(Texture::FromFile(folder / "bars.png"), TypeOf<Texture>(), "bars"));
+    quality().textureLimit = 1;
+    EXPECT_GT(Contrast(Look(), 20), 0.9F);
+    EXPECT_EQ(wall.texture->width(), 320);
+
+    quality().textureLimit = 3;
+    EXPECT_LT(Contrast(Look(), 20), 0.1F);
+    EXPECT_EQ(wall.texture->image().At(0, 0), (PackedColor{255, 0, 0}));
+    EXPECT_EQ(wall.texture->image().At(5, 0), (PackedColor{}));
+}
+
 TEST_F(PainterTest, HdrTellsApartWhatIsBrighterThanWhiteAndLeavesTheRestAlone) {
     Material& wall = *Wall(10, "shader: unlit, color: [0, 0, 0], emission: [1.05, 1.8, 0.5]").materials[0];
     EXPECT_THAT(LookAt(0.5F, 0.5F), IsColor(1, 1, 0.5F));

@@ -1,6 +1,9 @@
 #include "engine/render/gl/gpu.h"
 
 #include <GLES3/gl3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/log.h"
 #include "engine/render/shader_source.h"
@@ -50,6 +53,13 @@ Gpu::Gpu() {
 }
 
 void Gpu::BeginFrame(int textureLimit) {
+#ifdef __GLIBC__
+    // The copies that a picture passes through on its way to the card are gone, but the allocator would keep their
+    // pages.
+    if (std::exchange(m_releasedPixels, false)) {
+        malloc_trim(0);
+    }
+#endif
     m_textureLimit = textureLimit;
     m_drawCalls = 0;
     std::erase_if(m_meshes, [](const auto& entry) { return !entry.first; });
@@ -88,6 +98,11 @@ void Gpu::Bind(const Ref<Texture>& texture, int unit, Surface surface) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (std::exchange(copy.revision, texture->revision()) != texture->revision()) {
         Upload(*texture, halvings);
+        // A user interface reads its pictures' pixels too, and builds its atlas from them.
+        if (surface == Surface::Mesh) {
+            texture->ReleasePixels();
+            m_releasedPixels = true;
+        }
     }
 }
 

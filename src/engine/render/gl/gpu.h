@@ -68,6 +68,7 @@ private:
     GeometryBuffer m_stream;
     int m_textureLimit = 0;
     int m_drawCalls = 0;
+    bool m_releasedPixels = false;
 };
 
 }  // namespace engine::gl

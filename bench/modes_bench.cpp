@@ -1,0 +1,227 @@
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "app/game.h"
+#include "engine/content/asset_store.h"
+#include "engine/content/scene_loader.h"
+#include "engine/device/display.h"
+#include "engine/device/main_loop.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kMeasuredFrames = 600;
+constexpr int kHangarWarmUpFrames = 60;
+/// Long enough for the player to be given the controls, the camera to settle behind the jet and the first effects to be
+/// on screen. A finger that lands before the controls are given steers nothing.
+constexpr double kFlyingWarmUpSeconds = 3;
+/// A finger's way in pixels, as in a player's drag.
+constexpr float kTurnFrom = 512;
+constexpr float kTurnWidth = 256;
+constexpr float kTurnHeight = 360;
+constexpr int kTurnFrames = 12;
+/// An online mode waits a dozen seconds of game time for other pilots, which take longer on the wall while frames are
+/// slow.
+constexpr double kLongestWayToTheAir = 90;
+
+double SecondsSince(Clock::time_point moment) {
+    return std::chrono::duration<double>(Clock::now() - moment).count();
+}
+
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// What the rasteriser's threads leave to this one: the game, and the drawing that is not shared out.
+double MainThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+engine::Ref<engine::Node> FindActive(engine::Node& parent, std::string_view name) {
+    for (const auto& child : parent.children()) {
+        if (!child->activeInHierarchy()) {
+            continue;
+        }
+        if (child->name() == name) {
+            return *child;
+        }
+        if (engine::Ref<engine::Node> found = FindActive(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// False when there is no such button.
+bool Click(engine::Engine& game, std::string_view button) {
+    const engine::Ref<engine::Node> node = FindActive(game.world().sceneHolder(), button);
+    const engine::Ref<engine::Button> clickable = node ? node->Find<engine::Button>() : nullptr;
+    if (clickable) {
+        clickable->click.Invoke();
+    }
+    return static_cast<bool>(clickable);
+}
+
+bool Loading() {
+    return engine::Service<engine::SceneLoader>().busy() || engine::Service<engine::AssetStore>().busy();
+}
+
+bool IsLoaded(std::string_view scene) {
+    return std::ranges::count(engine::Service<engine::SceneLoader>().loadedScenes(), scene) > 0;
+}
+
+/// The player's aircraft is in the air, from where it gathers speed, and nothing more is on its way in. The jets of the
+/// local matches lose their tag as they come alive, and keep only the name.
+bool PlayerFlies(engine::World& world) {
+    engine::Ref<engine::Node> player = engine::Node::FindByTag("Player");
+    player = player ? player : FindActive(world.sceneHolder(), "Player");
+    return player && player->activeInHierarchy() && player->Find<engine::Rigidbody>() && !Loading();
+}
+
+const engine::WindowOptions kWindow{.mode = engine::WindowOptions::Mode::Offscreen};
+
+bool HangarReady(engine::World& world) {
+    return IsLoaded("hangar") && FindActive(world.sceneHolder(), "Battle Button") && !Loading();
+}
+
+/// The game as launched, offscreen at 1280x720 with the default settings, up to the frame that shows the hangar
+/// ready for a tap. Its frames are of an even length, so that what follows is the same in every run.
+struct Launch {
+    engine::Engine game{app::GameOptions()};
+    const engine::Display& display = game.world().Install<engine::Display>(kWindow);
+
+    Launch() {
+        game.Start();
+        while (!HangarReady(game.world())) {
+            game.RunFrame(kFrame);
+        }
+    }
+};
+
+/// From the launch to the turn of the program's own loop, with its sound card and input devices, that shows the hangar
+/// ready, which its fade-in may still darken. Meant to run first in its process, so that the window
+/// system and the GL driver are loaded cold, as for a player.
+void StartUp(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const Clock::time_point began = Clock::now();
+        engine::Engine game(app::GameOptions());
+        engine::MainLoop loop(game.world(), kWindow);
+        game.Start();
+        while (!HangarReady(game.world())) {
+            loop.Turn();
+        }
+        state.counters["hangar_s"] = SecondsSince(began);
+    }
+}
+BENCHMARK(StartUp)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The CPU column is the time of all the process's threads, the rasteriser's too, and `main_ms` that of the thread
+/// that runs the frames.
+///
+/// Flies the mode of that hangar button from the battle button on, or stays in the hangar; then measures whole frames.
+///
+/// Of the way there: `curtain_s` from the tap to the frame in which the mode's scenes come in, which is mostly the
+/// fade to black, and `air_s` from then to the end of the first frame that shows the player's aircraft in the air. An
+/// online mode's `air_s` includes its wait for other pilots, so `stall_ms`, the longest frame on the way, tells what
+/// its loads cost.
+void Mode(benchmark::State& state, const std::string& mode) {
+    Launch launch;
+    engine::Engine& game = launch.game;
+    if (mode == "hangar") {
+        for (int frame = 0; frame < kHangarWarmUpFrames; ++frame) {
+            game.RunFrame(kFrame);
+        }
+    } else {
+        if (!Click(game, mode)) {
+            state.SkipWithError("The hangar has no button for this mode.");
+            return;
+        }
+        game.RunFrame(kFrame);
+        Click(game, "Battle Button");
+        const Clock::time_point tapped = Clock::now();
+        Clock::time_point loaded;
+        double longestFrame = 0;
+        while (!PlayerFlies(game.world())) {
+            const Clock::time_point frameBegan = Clock::now();
+            game.RunFrame(kFrame);
+            longestFrame = std::max(longestFrame, SecondsSince(frameBegan));
+            if (loaded == Clock::time_point() && IsLoaded(mode)) {
+                loaded = frameBegan;
+            }
+            if (SecondsSince(tapped) > kLongestWayToTheAir) {
+                state.SkipWithError("The player's aircraft never took to the air.");
+                return;
+            }
+        }
+        state.counters["curtain_s"] = std::chrono::duration<double>(loaded - tapped).count();
+        state.counters["air_s"] = SecondsSince(loaded);
+        state.counters["stall_ms"] = longestFrame * 1000;
+        for (long frame = std::lround(kFlyingWarmUpSeconds / kFrame); frame > 0; --frame) {
+            game.RunFrame(kFrame);
+        }
+        // A steady turn, as a player's finger would hold it.
+        auto& input = engine::Service<engine::Input>();
+        input.Press(0, {kTurnFrom, kTurnHeight});
+        game.RunFrame(kFrame);
+        for (int frame = 1; frame <= kTurnFrames; ++frame) {
+            input.Move(0, {kTurnFrom + kTurnWidth * frame / kTurnFrames, kTurnHeight});
+            game.RunFrame(kFrame);
+        }
+    }
+
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kMeasuredFrames);
+    int mostDrawCalls = 0;
+    const double mainThreadBefore = MainThreadMilliseconds();
+    for ([[maybe_unused]] auto iteration : state) {
+        const Clock::time_point began = Clock::now();
+        game.RunFrame(kFrame);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        mostDrawCalls = std::max(mostDrawCalls, launch.display.drawCalls());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["fps"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["draw_calls"] = mostDrawCalls;
+    state.counters["main_ms"] = {MainThreadMilliseconds() - mainThreadBefore, benchmark::Counter::kAvgIterations};
+    state.counters["rss_mb"] = ResidentMegabytes();
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+}
+
+void Measured(benchmark::internal::Benchmark* bench) {
+    bench->Iterations(kMeasuredFrames)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+// The hangar by its scene's name, and each mode by that of its button in the hangar, which is also its scene's. The
+// tutorial's button is gameplay-tutorial, and its line reads like the others once its scene is in.
+BENCHMARK_CAPTURE(Mode, Hangar, std::string("hangar"))->Apply(Measured);
+BENCHMARK_CAPTURE(Mode, FreeFlight, std::string("Free Flight Game Mode"))->Apply(Measured);
+BENCHMARK_CAPTURE(Mode, BotMatch, std::string("Bot Match Game Mode"))->Apply(Measured);
+BENCHMARK_CAPTURE(Mode, TimedMatch, std::string("Timed Match Game Mode"))->Apply(Measured);
+BENCHMARK_CAPTURE(Mode, Deathmatch, std::string("Deathmatch Game Mode"))->Apply(Measured);
+BENCHMARK_CAPTURE(Mode, TeamFight, std::string("Team Fight Game Mode"))->Apply(Measured);
+
+}  // namespace
