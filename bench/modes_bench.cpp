@@ -215,13 +215,13 @@ void Measured(benchmark::internal::Benchmark* bench) {
     bench->Iterations(kMeasuredFrames)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
-// The hangar by its scene's name, and each mode by that of its button in the hangar, which is also its scene's. The
-// tutorial's button is gameplay-tutorial, and its line reads like the others once its scene is in.
+// The hangar by its scene's name, and each mode by that of its button in the hangar, which is also its scene's.
 BENCHMARK_CAPTURE(Mode, Hangar, std::string("hangar"))->Apply(Measured);
 BENCHMARK_CAPTURE(Mode, FreeFlight, std::string("Free Flight Game Mode"))->Apply(Measured);
 BENCHMARK_CAPTURE(Mode, BotMatch, std::string("Bot Match Game Mode"))->Apply(Measured);
 BENCHMARK_CAPTURE(Mode, TimedMatch, std::string("Timed Match Game Mode"))->Apply(Measured);
 BENCHMARK_CAPTURE(Mode, Deathmatch, std::string("Deathmatch Game Mode"))->Apply(Measured);
 BENCHMARK_CAPTURE(Mode, TeamFight, std::string("Team Fight Game Mode"))->Apply(Measured);
+BENCHMARK_CAPTURE(Mode, Tutorial, std::string("gameplay-tutorial"))->Apply(Measured);
 
 }  // namespace
