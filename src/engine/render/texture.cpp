@@ -13,7 +13,8 @@ Ref<Texture> Texture::Create(Image image, const TextureOptions& options) {
 void Texture::Describe(TypeBuilder<Texture>& type) {
     type.Field("picture", &Texture::m_picture)
         .Property("limited", &Texture::limited, &Texture::SetLimited)
-        .Property("holdsData", &Texture::holdsData, &Texture::SetHoldsData);
+        .Property("holdsData", &Texture::holdsData, &Texture::SetHoldsData)
+        .Property("blendsLevels", &Texture::blendsLevels, &Texture::SetBlendsLevels);
 }
 
 std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {

@@ -12,6 +12,9 @@ struct TextureOptions {
     bool limited = true;  ///< Whether Quality::textureLimit applies. It never does in an overlay.
     bool mipmaps = true;
     bool holdsData = false;  ///< Shaders get colours multiplied by their alpha, but data as it stands.
+    /// On a mesh, whether a lookup blends the two nearest levels of the mipmap or takes the nearer one only, at half
+    /// the cost to a software rasteriser. Only a picture without fine detail hides where the levels meet.
+    bool blendsLevels = true;
 };
 
 /// A picture to draw with. Every .png of the content is one; for other options than the usual ones, content writes
@@ -54,6 +57,8 @@ private:
     bool holdsData() const { return m_options.holdsData; }
     void SetLimited(bool limited) { m_options.limited = limited; }
     void SetHoldsData(bool holdsData) { m_options.holdsData = holdsData; }
+    bool blendsLevels() const { return m_options.blendsLevels; }
+    void SetBlendsLevels(bool blends) { m_options.blendsLevels = blends; }
 
     std::string m_picture;
     std::filesystem::path m_file;

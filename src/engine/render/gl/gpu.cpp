@@ -1,5 +1,7 @@
 #include "engine/render/gl/gpu.h"
 
+#include <cstdint>
+
 #include <GLES3/gl3.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,6 +16,9 @@ namespace {
 /// The texture limit leaves a picture at least this large: below it there is nothing to save, and a soft dot would
 /// become a square.
 constexpr int kSmallestReduced = 16;
+
+/// Pixels of a picture whose copy on the machine's side is worth handing back to the system as soon as it goes.
+constexpr std::int64_t kLargeReleased = 1024 * 1024;
 
 void Upload(const Image& image, bool mipmaps) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
@@ -42,24 +47,28 @@ void Configure(GLuint sampler, GLint wrap, GLint filter) {
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
 }
 
+/// The copies that a picture passes through on its way to the card are gone, but the allocator would keep their pages.
+void ReleaseFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Gpu::Gpu() {
     glBindTexture(GL_TEXTURE_2D, m_white);
     Upload(Image(1, 1), false);
     Configure(m_repeating, GL_REPEAT, GL_LINEAR_MIPMAP_LINEAR);
+    Configure(m_repeatingNearerLevel, GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST);
     Configure(m_clamping, GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_NEAREST);
     m_fullScreen.Fill(MeshData{{{{-1, -1, 0}}, {{-1, 3, 0}}, {{3, -1, 0}}}, {0, 1, 2}});
 }
 
 void Gpu::BeginFrame(int textureLimit) {
-#ifdef __GLIBC__
-    // The copies that a picture passes through on its way to the card are gone, but the allocator would keep their
-    // pages.
     if (std::exchange(m_releasedPixels, false)) {
-        malloc_trim(0);
+        ReleaseFreedPages();
     }
-#endif
     m_textureLimit = textureLimit;
     m_drawCalls = 0;
     std::erase_if(m_meshes, [](const auto& entry) { return !entry.first; });
@@ -88,7 +97,8 @@ const Program* Gpu::Use(std::string_view shader, Features features) {
 
 void Gpu::Bind(const Ref<Texture>& texture, int unit, Surface surface) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindSampler(unit, surface == Surface::Mesh ? m_repeating : m_clamping);
+    const bool nearerLevel = texture && !texture->options().blendsLevels;
+    glBindSampler(unit, surface != Surface::Mesh ? m_clamping : nearerLevel ? m_repeatingNearerLevel : m_repeating);
     if (!texture) {
         glBindTexture(GL_TEXTURE_2D, m_white);
         return;
@@ -100,8 +110,13 @@ void Gpu::Bind(const Ref<Texture>& texture, int unit, Surface surface) {
         Upload(*texture, halvings);
         // A user interface reads its pictures' pixels too, and builds its atlas from them.
         if (surface == Surface::Mesh) {
+            const bool large = static_cast<std::int64_t>(texture->width()) * texture->height() >= kLargeReleased;
             texture->ReleasePixels();
             m_releasedPixels = true;
+            // The pages of a large picture go back at once, before the next upload of the frame adds to them.
+            if (large) {
+                ReleaseFreedPages();
+            }
         }
     }
 }

@@ -63,6 +63,7 @@ private:
     std::map<Ref<Mesh>, MeshCopy> m_meshes;
     Name m_white{Name::Kind::Texture};
     Name m_repeating{Name::Kind::Sampler};
+    Name m_repeatingNearerLevel{Name::Kind::Sampler};
     Name m_clamping{Name::Kind::Sampler};
     GeometryBuffer m_fullScreen;
     GeometryBuffer m_stream;
