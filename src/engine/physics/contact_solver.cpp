@@ -1,5 +1,7 @@
 #include "engine/physics/contact_solver.h"
 
+#include <btBulletDynamicsCommon.h>
+
 #include "engine/core/clock.h"
 #include "engine/physics/bullet.h"
 

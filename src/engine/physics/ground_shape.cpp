@@ -1,5 +1,7 @@
 #include <limits>
 
+#include <btBulletDynamicsCommon.h>
+
 #include "engine/physics/bullet.h"
 
 namespace engine {

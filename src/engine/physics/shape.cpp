@@ -1,6 +1,7 @@
 #include "engine/physics/shape.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/bullet.h"
 
