@@ -48,37 +48,30 @@ Condition Gauge(const Value& map) {
     };
 }
 
-/// `{offNose: Node, degrees: [low, high]}`: how far to the right of the player's heading that node lies, from -180 to
-/// 180, seen from above. A script steers by it. Neither this nor the distance holds while the node is not active.
-Condition OffNose(const Value& map) {
-    map.AllowKeys({"offNose", "degrees", "within"});
-    return [path = map["offNose"].AsText(),
-            range = Read<Vec2>(map["degrees"])](Session& /*session*/) -> std::optional<std::string> {
+/// `{KEY: Node, degrees: [low, high]}`: holds while the angle that `angleOf` reads from the player's aircraft to that
+/// node lies in the range. A script steers by it. Neither this nor the distance holds while the node is not active.
+Condition AngleToNode(const Value& map, std::string_view key, float (*angleOf)(const Vec3& way)) {
+    map.AllowKeys({key, "degrees", "within"});
+    return [path = map[key].AsText(), range = Read<Vec2>(map["degrees"]),
+            angleOf](Session& /*session*/) -> std::optional<std::string> {
         const Ref<Node> node = FindActiveNode(path);
         if (!node) {
             return "it is not active";
         }
-        const Vec3 way = node->position() - Player().position();
-        const float bearing = glm::degrees(std::atan2(way.x, way.z));
-        const float off = SignedDegrees(bearing - Player().eulerAngles().y);
+        const float off = angleOf(node->position() - Player().position());
         return off >= range.x && off <= range.y ? std::nullopt : std::optional(fmt::format("it is {:.1f}", off));
     };
 }
 
-/// `{aboveNose: Node, degrees: [low, high]}`: how far above the player's nose that node lies, from -90 to 90.
-Condition AboveNose(const Value& map) {
-    map.AllowKeys({"aboveNose", "degrees", "within"});
-    return [path = map["aboveNose"].AsText(),
-            range = Read<Vec2>(map["degrees"])](Session& /*session*/) -> std::optional<std::string> {
-        const Ref<Node> node = FindActiveNode(path);
-        if (!node) {
-            return "it is not active";
-        }
-        const Vec3 way = node->position() - Player().position();
-        const float elevation = glm::degrees(std::atan2(way.y, glm::length(Vec2(way.x, way.z))));
-        const float off = elevation - glm::degrees(std::asin(glm::clamp(Player().forward().y, -1.0F, 1.0F)));
-        return off >= range.x && off <= range.y ? std::nullopt : std::optional(fmt::format("it is {:.1f}", off));
-    };
+/// How far to the right of the player's heading, from -180 to 180, seen from above.
+float OffNose(const Vec3& way) {
+    return SignedDegrees(glm::degrees(std::atan2(way.x, way.z)) - Player().eulerAngles().y);
+}
+
+/// How far above the player's nose, from -90 to 90.
+float AboveNose(const Vec3& way) {
+    const float elevation = glm::degrees(std::atan2(way.y, glm::length(Vec2(way.x, way.z))));
+    return elevation - glm::degrees(std::asin(glm::clamp(Player().forward().y, -1.0F, 1.0F)));
 }
 
 /// `{distance: Node, above: metres, below: metres}`, from the player's aircraft.
@@ -104,8 +97,8 @@ Condition Distance(const Value& map) {
 void AddPlayerWords(Language& language) {
     language.AddCondition("heading", Heading);
     language.AddCondition("gauge", Gauge);
-    language.AddCondition("offNose", OffNose);
-    language.AddCondition("aboveNose", AboveNose);
+    language.AddCondition("offNose", [](const Value& map) { return AngleToNode(map, "offNose", OffNose); });
+    language.AddCondition("aboveNose", [](const Value& map) { return AngleToNode(map, "aboveNose", AboveNose); });
     language.AddCondition("distance", Distance);
 }
 
