@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/device/window.h"
-#include "engine/render/painter.h"
+#include "engine/render/gl/painter.h"
 #include "engine/scene/system.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-/// The half of the renderer that needs a current OpenGL ES 3.0 context. Only the Painter uses it.
+/// The half of the renderer that needs a current OpenGL ES 3.0 context: the Painter and what it draws with.
 namespace engine::gl {
 
 /// Owns one object of the graphics library.

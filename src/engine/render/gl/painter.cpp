@@ -1,4 +1,4 @@
-#include "engine/render/painter.h"
+#include "engine/render/gl/painter.h"
 
 #include <GLES3/gl3.h>
 
