@@ -161,6 +161,7 @@ void Mode(benchmark::State& state, const std::string& mode) {
         }
         game.RunFrame(kFrame);
         Click(game, "Battle Button");
+        const std::int64_t uploadedBefore = launch.display.uploadedBytes();
         const Clock::time_point tapped = Clock::now();
         Clock::time_point loaded;
         double longestFrame = 0;
@@ -179,6 +180,8 @@ void Mode(benchmark::State& state, const std::string& mode) {
         state.counters["curtain_s"] = std::chrono::duration<double>(loaded - tapped).count();
         state.counters["air_s"] = SecondsSince(loaded);
         state.counters["stall_ms"] = longestFrame * 1000;
+        state.counters["upload_mb"] =
+            static_cast<double>(launch.display.uploadedBytes() - uploadedBefore) / (1024.0 * 1024.0);
         for (long frame = std::lround(kFlyingWarmUpSeconds / kFrame); frame > 0; --frame) {
             game.RunFrame(kFrame);
         }

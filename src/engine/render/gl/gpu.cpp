@@ -20,25 +20,26 @@ constexpr int kSmallestReduced = 16;
 /// Pixels of a picture whose copy on the machine's side is worth handing back to the system as soon as it goes.
 constexpr std::int64_t kLargeReleased = 1024 * 1024;
 
-void Upload(const Image& image, bool mipmaps) {
+/// Returns the bytes sent.
+std::int64_t Upload(const Image& image, bool mipmaps) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
     if (mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     }
+    return std::int64_t{4} * image.width() * image.height();
 }
 
-void Upload(const Texture& texture, int halvings) {
+std::int64_t Upload(const Texture& texture, int halvings) {
     if (texture.options().holdsData && halvings == 0) {
-        Upload(texture.image(), texture.options().mipmaps);
-        return;
+        return Upload(texture.image(), texture.options().mipmaps);
     }
     Image image = texture.options().holdsData ? texture.image() : texture.image().Premultiplied();
     for (; halvings > 0 && std::max(image.width(), image.height()) >= 2 * kSmallestReduced; --halvings) {
         image = image.Halved();
     }
-    Upload(image, texture.options().mipmaps);
+    return Upload(image, texture.options().mipmaps);
 }
 
 void Configure(GLuint sampler, GLint wrap, GLint filter) {
@@ -107,7 +108,7 @@ void Gpu::Bind(const Ref<Texture>& texture, int unit, Surface surface) {
     TextureCopy& copy = m_textures[{texture, halvings}];
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (std::exchange(copy.revision, texture->revision()) != texture->revision()) {
-        Upload(*texture, halvings);
+        m_uploadedBytes += Upload(*texture, halvings);
         // A user interface reads its pictures' pixels too, and builds its atlas from them.
         if (surface == Surface::Mesh) {
             const bool large = static_cast<std::int64_t>(texture->width()) * texture->height() >= kLargeReleased;

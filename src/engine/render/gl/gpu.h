@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -44,6 +45,8 @@ public:
 
     /// Since the frame began.
     int drawCalls() const { return m_drawCalls; }
+    /// Of pictures sent to the graphics card, since it began.
+    std::int64_t uploadedBytes() const { return m_uploadedBytes; }
 
 private:
     struct TextureCopy {
@@ -69,6 +72,7 @@ private:
     GeometryBuffer m_stream;
     int m_textureLimit = 0;
     int m_drawCalls = 0;
+    std::int64_t m_uploadedBytes = 0;
     bool m_releasedPixels = false;
 };
 
