@@ -42,6 +42,22 @@ std::int64_t Upload(const Texture& texture, int halvings) {
     return Upload(image, texture.options().mipmaps);
 }
 
+/// Sends only `region` of a picture that the card holds at its size.
+std::int64_t Upload(const Image& image, const PixelRegion& region, bool mipmaps) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width());
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, region.corner.x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, region.corner.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.corner.x, region.corner.y, region.size.x, region.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return std::int64_t{4} * region.size.x * region.size.y;
+}
+
 void Configure(GLuint sampler, GLint wrap, GLint filter) {
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
@@ -107,8 +123,16 @@ void Gpu::Bind(const Ref<Texture>& texture, int unit, Surface surface) {
     const int halvings = surface != Surface::Overlay && texture->options().limited ? m_textureLimit : 0;
     TextureCopy& copy = m_textures[{texture, halvings}];
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (std::exchange(copy.revision, texture->revision()) != texture->revision()) {
-        m_uploadedBytes += Upload(*texture, halvings);
+    const int sent = std::exchange(copy.revision, texture->revision());
+    if (sent != texture->revision()) {
+        const std::optional<PixelRegion> change = texture->ChangedSince(sent);
+        const glm::ivec2 size(texture->width(), texture->height());
+        if (change && copy.size == size && texture->options().holdsData && halvings == 0) {
+            m_uploadedBytes += Upload(texture->image(), *change, texture->options().mipmaps);
+        } else {
+            m_uploadedBytes += Upload(*texture, halvings);
+            copy.size = size;
+        }
         // A user interface reads its pictures' pixels too, and builds its atlas from them.
         if (surface == Surface::Mesh) {
             const bool large = static_cast<std::int64_t>(texture->width()) * texture->height() >= kLargeReleased;

@@ -52,6 +52,7 @@ private:
     struct TextureCopy {
         Name name{Name::Kind::Texture};
         int revision = -1;
+        glm::ivec2 size{};  ///< Of the picture as it was when it was last sent whole.
     };
 
     struct MeshCopy {
