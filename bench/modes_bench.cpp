@@ -146,10 +146,12 @@ BENCHMARK(StartUp)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 /// Of the way there: `curtain_s` from the tap to the frame in which the mode's scenes come in, which is mostly the
 /// fade to black, and `air_s` from then to the end of the first frame that shows the player's aircraft in the air. An
 /// online mode's `air_s` includes its wait for other pilots, so `stall_ms`, the longest frame on the way, tells what
-/// its loads cost.
+/// its loads cost. `upload_mb` is what the pictures sent to the graphics card weigh, from the hangar to the last
+/// measured frame.
 void Mode(benchmark::State& state, const std::string& mode) {
     Launch launch;
     engine::Engine& game = launch.game;
+    const std::int64_t uploadedBefore = launch.display.uploadedBytes();
     if (mode == "hangar") {
         for (int frame = 0; frame < kHangarWarmUpFrames; ++frame) {
             game.RunFrame(kFrame);
@@ -209,6 +211,8 @@ void Mode(benchmark::State& state, const std::string& mode) {
     state.counters["main_ms"] = {MainThreadMilliseconds() - mainThreadBefore, benchmark::Counter::kAvgIterations};
     state.counters["rss_mb"] = ResidentMegabytes();
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+    state.counters["upload_mb"] =
+        static_cast<double>(launch.display.uploadedBytes() - uploadedBefore) / (1024.0 * 1024.0);
 }
 
 void Measured(benchmark::internal::Benchmark* bench) {

@@ -53,8 +53,10 @@ protected:
     }
 };
 
-// The jet steers for where the reticle points, and that is read once a frame: at 30 it ends a turn of a hundred
-// degrees some 0.8 degrees short of one at 60, and one at 120 within 0.05 degrees of it.
+// The jet steers for where the reticle points, and that is read late in each frame, after the frame's physics steps:
+// those of the frame in which the finger moves still steer for the old point. At 30 that frame holds one step more
+// than at 60, so the whole turn runs one step behind, and the point held when the finger lifts is some 0.8 degrees
+// short of a turn of a hundred degrees at 60.
 TEST_F(FrameRateTest, AFlightGoesTheSameAtThirtyAndSixtyFramesASecondAndAcrossAStall) {
     const Flight sixty = Fly(60);
     EXPECT_GT(sixty.heading(), 90) << "it has turned right";

@@ -22,6 +22,7 @@ protected:
     engine::Color LookAt(float x, float y) { return ColorAt(Look(), x, y); }
 
     int drawCalls() const { return m_display.drawCalls(); }
+    std::int64_t uploadedBytes() const { return m_display.uploadedBytes(); }
 
 private:
     engine::Display m_display{{"", kWidth, kHeight, engine::WindowOptions::Mode::Offscreen}};

@@ -31,6 +31,42 @@ const Image& Texture::image() const {
     return m_image;
 }
 
+Image& Texture::Edit() {
+    image();
+    m_wholeRevision = ++m_revision;
+    return m_image;
+}
+
+Image& Texture::Edit(const PixelRegion& region) {
+    const glm::ivec2 size(image().width(), image().height());
+    ++m_revision;
+    if (std::ssize(m_columnRevisions) != size.x || std::ssize(m_rowRevisions) != size.y) {
+        m_wholeRevision = m_revision;
+        m_columnRevisions.assign(size.x, m_revision);
+        m_rowRevisions.assign(size.y, m_revision);
+    }
+    const glm::ivec2 from = glm::clamp(region.corner, glm::ivec2(0), size);
+    const glm::ivec2 to = glm::clamp(region.corner + region.size, from, size);
+    std::fill(m_columnRevisions.begin() + from.x, m_columnRevisions.begin() + to.x, m_revision);
+    std::fill(m_rowRevisions.begin() + from.y, m_rowRevisions.begin() + to.y, m_revision);
+    return m_image;
+}
+
+std::optional<PixelRegion> Texture::ChangedSince(int revision) const {
+    if (revision < m_wholeRevision) {
+        return std::nullopt;
+    }
+    const auto later = [revision](int changed) { return changed > revision; };
+    const auto span = [&](const std::vector<int>& revisions) {
+        const auto first = std::ranges::find_if(revisions, later);
+        const auto last = std::find_if(revisions.rbegin(), revisions.rend(), later).base();
+        return first < last ? glm::ivec2(first - revisions.begin(), last - first) : glm::ivec2(0);
+    };
+    const glm::ivec2 columns = span(m_columnRevisions);
+    const glm::ivec2 rows = span(m_rowRevisions);
+    return PixelRegion{{columns[0], rows[0]}, {columns[1], rows[1]}};
+}
+
 void Texture::ReleasePixels() {
     // Edited pixels have no file to come back from.
     if (!m_file.empty() && m_revision == 0 && !m_released) {

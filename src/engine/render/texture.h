@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/image.h"
 #include "engine/scene/asset.h"
 
@@ -15,6 +17,12 @@ struct TextureOptions {
     /// On a mesh, whether a lookup blends the two nearest levels of the mipmap or takes the nearer one only, at half
     /// the cost to a software rasteriser. Only a picture without fine detail hides where the levels meet.
     bool blendsLevels = true;
+};
+
+/// Pixels of a picture, `size` large from `corner`, which counts from the top left.
+struct PixelRegion {
+    glm::ivec2 corner{};
+    glm::ivec2 size{};
 };
 
 /// A picture to draw with. Every .png of the content is one; for other options than the usual ones, content writes
@@ -39,12 +47,13 @@ public:
     const TextureOptions& options() const { return m_options; }
 
     /// The picture, to be changed or replaced before the next frame is drawn.
-    Image& Edit() {
-        image();
-        ++m_revision;
-        return m_image;
-    }
+    Image& Edit();
+    /// The same for a change that keeps the size and only touches `region`, which is then all that the graphics card
+    /// is sent again.
+    Image& Edit(const PixelRegion& region);
     int revision() const { return m_revision; }
+    /// What the edits since `revision` touched, or nothing when that may be every pixel.
+    std::optional<PixelRegion> ChangedSince(int revision) const;
 
     /// Lets go of the pixels of an unedited picture from a file, once the graphics card has a copy of them. A large
     /// one would otherwise be held twice, and at full size while the card has it halved.
@@ -67,6 +76,11 @@ private:
     glm::ivec2 m_releasedSize{};
     TextureOptions m_options;
     int m_revision = 0;
+    int m_wholeRevision = 0;  ///< The last that may have changed every pixel.
+    /// The last revision that changed each row and column since then. Where both are later than a copy's, the copy is
+    /// behind.
+    std::vector<int> m_rowRevisions;
+    std::vector<int> m_columnRevisions;
 };
 
 }  // namespace engine

@@ -109,7 +109,7 @@ Atlas::Patch Atlas::Add(const Image& image) {
         m_overflowed = true;
         return {m_texture, Vec2(1), Vec2(1)};
     }
-    Image& pixels = m_texture->Edit();
+    Image& pixels = m_texture->Edit({m_cursor, room});
     for (int y = 0; y < room.y; ++y) {
         for (int x = 0; x < room.x; ++x) {
             const glm::ivec2 from = glm::clamp(glm::ivec2(x, y) - 1, glm::ivec2(0), size - 1);

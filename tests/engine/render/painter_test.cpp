@@ -322,6 +322,51 @@ TEST_F(PainterTest, BatchesBlendFromFarToNearBehindSolidThingsAndShareDrawCalls)
     EXPECT_THAT(LookAt(0.5F, 0.5F), IsColor(0.5F, 0.5F, 0));
 }
 
+// Lines of text come in one after another, each with new glyphs for the atlas, of which the card is sent only those.
+// Then glyphs too many for the atlas make it start afresh, and the card is sent the whole of it at once.
+TEST_F(PainterTest, TextLooksTheSameWhetherItsAtlasReachedTheCardInPiecesOrWhole) {
+    Place(R"([{name: Canvas, template: ui-canvas, children: [
+        {name: Line 0, components: [RectTransform: {pin: 0, position: [40, 600], size: [1200, 100]},
+                                    Text: {text: Aerovanta 0123, size: 90}]},
+        {name: Line 1, active: false, components: [RectTransform: {pin: 0, position: [40, 470], size: [1200, 120]},
+                                                    Text: {text: "Mach 1.4, 9 g!", size: 120, bold: true}]},
+        {name: Line 2, active: false, components: [RectTransform: {pin: 0, position: [40, 310], size: [1200, 150]},
+                                                    Text: {text: xyz QRST 4567, size: 150, outline: 1}]},
+        {name: Line 3, active: false, components: [RectTransform: {pin: 0, position: [40, 170], size: [1200, 130]},
+                                                    Text: {text: "[ready] wjkv", size: 100}]},
+        {name: Line 4, active: false, components: [RectTransform: {pin: 0, position: [40, 40], size: [1200, 120]},
+                                                    Text: {text: "% HUD +-8 ~", size: 110, mono: true}]},
+        {name: Huge, active: false, components: [
+            RectTransform: {pin: 0, position: [40, 40], size: [1200, 600]},
+            Text: {text: ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789, size: 800}]}]}])");
+    Look();
+    const std::int64_t before = uploadedBytes();
+    for (const std::string_view line : {"Line 1", "Line 2", "Line 3", "Line 4"}) {
+        NodeNamed(line).SetActive(true);
+        Look();
+    }
+    const Image inPieces = Look();
+    const std::int64_t piecesBytes = uploadedBytes() - before;
+
+    NodeNamed("Huge").SetActive(true);
+    Look();
+    NodeNamed("Huge").SetActive(false);
+    const Image whole = Look();
+    const std::int64_t wholeBytes = uploadedBytes() - before - piecesBytes;
+
+    EXPECT_LT(piecesBytes, wholeBytes / 4);
+    int lit = 0;
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            lit += inPieces.At(x, y).r > 128 ? 1 : 0;
+            differing += inPieces.At(x, y) == whole.At(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(lit, 2000) << "the text is drawn";
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(PainterTest, AnOverlayIsClipped) {
     TestOverlay overlay;
     overlay.triangles.SetStyle({.clip = Rect{{-50, 0}, {160, 90}}});

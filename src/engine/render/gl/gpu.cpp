@@ -20,25 +20,42 @@ constexpr int kSmallestReduced = 16;
 /// Pixels of a picture whose copy on the machine's side is worth handing back to the system as soon as it goes.
 constexpr std::int64_t kLargeReleased = 1024 * 1024;
 
-void Upload(const Image& image, bool mipmaps) {
+/// Returns the bytes sent.
+std::int64_t Upload(const Image& image, bool mipmaps) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
     if (mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     }
+    return std::int64_t{4} * image.width() * image.height();
 }
 
-void Upload(const Texture& texture, int halvings) {
+std::int64_t Upload(const Texture& texture, int halvings) {
     if (texture.options().holdsData && halvings == 0) {
-        Upload(texture.image(), texture.options().mipmaps);
-        return;
+        return Upload(texture.image(), texture.options().mipmaps);
     }
     Image image = texture.options().holdsData ? texture.image() : texture.image().Premultiplied();
     for (; halvings > 0 && std::max(image.width(), image.height()) >= 2 * kSmallestReduced; --halvings) {
         image = image.Halved();
     }
-    Upload(image, texture.options().mipmaps);
+    return Upload(image, texture.options().mipmaps);
+}
+
+/// Sends only `region` of a picture that the card holds at its size.
+std::int64_t Upload(const Image& image, const PixelRegion& region, bool mipmaps) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width());
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, region.corner.x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, region.corner.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.corner.x, region.corner.y, region.size.x, region.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return std::int64_t{4} * region.size.x * region.size.y;
 }
 
 void Configure(GLuint sampler, GLint wrap, GLint filter) {
@@ -106,8 +123,16 @@ void Gpu::Bind(const Ref<Texture>& texture, int unit, Surface surface) {
     const int halvings = surface != Surface::Overlay && texture->options().limited ? m_textureLimit : 0;
     TextureCopy& copy = m_textures[{texture, halvings}];
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (std::exchange(copy.revision, texture->revision()) != texture->revision()) {
-        Upload(*texture, halvings);
+    const int sent = std::exchange(copy.revision, texture->revision());
+    if (sent != texture->revision()) {
+        const std::optional<PixelRegion> change = texture->ChangedSince(sent);
+        const glm::ivec2 size(texture->width(), texture->height());
+        if (change && copy.size == size && texture->options().holdsData && halvings == 0) {
+            m_uploadedBytes += Upload(texture->image(), *change, texture->options().mipmaps);
+        } else {
+            m_uploadedBytes += Upload(*texture, halvings);
+            copy.size = size;
+        }
         // A user interface reads its pictures' pixels too, and builds its atlas from them.
         if (surface == Surface::Mesh) {
             const bool large = static_cast<std::int64_t>(texture->width()) * texture->height() >= kLargeReleased;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -44,11 +45,14 @@ public:
 
     /// Since the frame began.
     int drawCalls() const { return m_drawCalls; }
+    /// Of pictures sent to the graphics card, since it began.
+    std::int64_t uploadedBytes() const { return m_uploadedBytes; }
 
 private:
     struct TextureCopy {
         Name name{Name::Kind::Texture};
         int revision = -1;
+        glm::ivec2 size{};  ///< Of the picture as it was when it was last sent whole.
     };
 
     struct MeshCopy {
@@ -69,6 +73,7 @@ private:
     GeometryBuffer m_stream;
     int m_textureLimit = 0;
     int m_drawCalls = 0;
+    std::int64_t m_uploadedBytes = 0;
     bool m_releasedPixels = false;
 };
 

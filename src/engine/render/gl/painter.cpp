@@ -42,6 +42,7 @@ public:
     }
 
     int drawCalls() const { return m_gpu.drawCalls(); }
+    std::int64_t uploadedBytes() const { return m_gpu.uploadedBytes(); }
 
 private:
     /// With HDR the scene is kept in ten bits a channel, of which white takes the lower half: four times its light.
@@ -163,6 +164,10 @@ Image Painter::ReadScreen() {
 
 int Painter::drawCalls() const {
     return m_passes->drawCalls();
+}
+
+std::int64_t Painter::uploadedBytes() const {
+    return m_passes->uploadedBytes();
 }
 
 }  // namespace engine

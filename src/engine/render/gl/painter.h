@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/image.h"
@@ -24,6 +25,8 @@ public:
 
     /// Of the last picture.
     int drawCalls() const;
+    /// Of pictures sent to the graphics card, since it began.
+    std::int64_t uploadedBytes() const;
 
 private:
     class Passes;
