@@ -1,12 +1,6 @@
 #include "aircraft/flight/flight.h"
 
 namespace VorunGames::Flight {
-namespace {
-
-/// Makes a sensitivity time about the time it takes to arrive.
-constexpr float kSmoothingScale = 0.526F;
-
-}  // namespace
 
 using engine::Clock;
 

@@ -6,6 +6,9 @@
 // The rules that every flight model of the game flies by.
 namespace VorunGames::Flight {
 
+/// Makes a sensitivity time about the time that the eased torque or throttle takes to arrive.
+inline constexpr float kSmoothingScale = 0.526F;
+
 /// It is read at a ratio of speeds, so this one always gives 1; only an authored curve bites.
 inline engine::Curve DefaultTorquePenalty() {
     return engine::Curve::EaseInOut(200, 1, 400, 0.5F);

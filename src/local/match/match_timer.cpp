@@ -1,5 +1,7 @@
 #include "local/match/match_timer.h"
 
+#include "engine/core/format.h"
+
 void MatchTimer::Describe(engine::TypeBuilder<MatchTimer>& type) {
     type.Field("match", &MatchTimer::match);
 }
@@ -13,6 +15,5 @@ void MatchTimer::OnCreated() {
 }
 
 void MatchTimer::Show(float seconds) {
-    const int whole = static_cast<int>(std::max(seconds, 0.0F));
-    m_label->SetText(fmt::format("{:02}{}{:02}", whole / 60, SEPARATOR, whole % 60));
+    m_label->SetText(engine::FormatClock(seconds));
 }

@@ -6,6 +6,7 @@
 /// Counts the match down on the label beside it, as mm:ss.
 class MatchTimer final : public engine::Component {
 public:
+    /// Between the minutes and the seconds, as every clock of the game writes them.
     static constexpr std::string_view SEPARATOR = ":";
 
     engine::Ref<Match> match;

@@ -4,13 +4,6 @@
 
 #include "local/hull/observable_collection.h"
 
-namespace {
-
-constexpr float kKillPoints = 100;
-constexpr float kAssistPoints = 50;
-
-}  // namespace
-
 void ScoreProcessor::OnStarted() {
     FindInChildren<Hull>()->onDamage.AddListener(engine::Bind(this, &ScoreProcessor::OnDamage));
     if (m_agentsCount++ == 0) {

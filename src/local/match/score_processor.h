@@ -3,6 +3,10 @@
 #include "foundation/registry/ordered_map.h"
 #include "local/hull/hull.h"
 
+/// What a kill and a share in one earn, in the ledger and on the live score alike.
+inline constexpr float kKillPoints = 100;
+inline constexpr float kAssistPoints = 50;
+
 /// Feeds the damages of one combatant into the ledger of the match. The ledger is static, so that the debriefing can
 /// read it: the first processor to start clears it, and the last to be destroyed awards the achievements.
 class ScoreProcessor final : public engine::Component {

@@ -7,7 +7,7 @@
 /// their defaults when they are created, and again at each activation from a pool of the second family.
 class Flight final : public engine::Component {
 public:
-    static constexpr float SENSIVITY_MOD = 0.526F;
+    static constexpr float SENSIVITY_MOD = VorunGames::Flight::kSmoothingScale;
 
     engine::Vec3 destination;
     float throttle = 0;

@@ -1,8 +1,10 @@
 #include "match/types.h"
 
 #include "match/hangar/game_mode_views.h"
-#include "match/hangar/hangar_helpers.h"
+#include "match/hangar/hangar_execution_manager_proxy.h"
 #include "match/hangar/outfitting_relay.h"
+#include "match/hangar/outfitting_spot_configurator.h"
+#include "match/hangar/screen_audio_player.h"
 #include "match/hangar/vehicle_switchers.h"
 
 void match::RegisterHangarTypes(engine::Catalog& catalog) {

@@ -42,9 +42,8 @@ void UIAltitudeIndicator::Write(Text& text, const Node& aircraft) {
 }
 
 void UISpeedIndicator::Write(Text& text, const Node& aircraft) {
-    constexpr float kToKilometresAnHour = 3.6F;
     const float speed = glm::length(aircraft.FindInChildren<Flight::IVelocityProvider>()->LocalVelocity());
-    text.SetText(format, {speed * kToKilometresAnHour});
+    text.SetText(format, {KilometresAnHour(speed)});
 }
 
 void UIThrottleLabel::Write(Text& text, const Node& aircraft) {

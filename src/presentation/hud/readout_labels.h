@@ -10,6 +10,11 @@
 
 namespace VorunGames::UI {
 
+/// A speed as the HUDs show it.
+inline float KilometresAnHour(float metresASecond) {
+    return metresASecond * 3.6F;
+}
+
 /// Rewrites the text on its node every `updateTime` seconds while its hub holds an aircraft.
 /// The text is wiped when that aircraft is gone.
 class AbstractTickingLabel : public Controls::AbstractControlTargetHandler {

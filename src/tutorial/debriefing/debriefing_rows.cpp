@@ -1,12 +1,8 @@
 #include "tutorial/debriefing/debriefing_rows.h"
 
-#include "engine/core/format.h"
 #include "local/match/match.h"
+#include "tutorial/hud/indicator.h"
 #include "tutorial/score/player_score_realtime_processor.h"
-
-std::string DebriefingNumber(double number) {
-    return engine::FormatNumber(number, "n0", ' ');
-}
 
 void UIPlayerTableController::Describe(engine::TypeBuilder<UIPlayerTableController>& type) {
     type.Field("activeColor", &UIPlayerTableController::activeColor);
@@ -21,8 +17,8 @@ void UIPlayerTableController::OnCreated() {
 
 void UIPlayerTableController::SetTexts(std::string_view nickname, int destroys, int score) const {
     m_nickname->SetText(nickname);
-    m_destroys->SetText(DebriefingNumber(destroys));
-    m_score->SetText(DebriefingNumber(score));
+    m_destroys->SetText(GroupedNumber(destroys));
+    m_score->SetText(GroupedNumber(score));
 }
 
 void UIPlayerTableController::Activate() const {

@@ -3,9 +3,6 @@
 #include "local/hull/hull.h"
 #include "match/results/battle_log_row.h"
 
-/// A whole number with its thousands spaced, as the debriefing writes them.
-std::string DebriefingNumber(double number);
-
 /// A combatant's row in a table. Its first three children are the labels of the name, the kills and the score.
 class UIPlayerTableController final : public engine::Component {
 public:

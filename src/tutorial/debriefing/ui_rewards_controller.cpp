@@ -4,6 +4,7 @@
 #include "local/match/match.h"
 #include "local/match/score_processor.h"
 #include "match/hangar/stored_vehicle.h"
+#include "tutorial/hud/indicator.h"
 #include "tutorial/score/player_score_realtime_processor.h"
 
 namespace {
@@ -66,7 +67,7 @@ void UIRewardsController::Describe(engine::TypeBuilder<UIRewardsController>& typ
 void UIRewardsController::SetReward(engine::Node& reward, float score) {
     m_score += score;
     reward.SetActive(true);
-    reward.Children().at(2)->Find<engine::Text>()->SetText("+" + DebriefingNumber(score));
+    reward.Children().at(2)->Find<engine::Text>()->SetText("+" + GroupedNumber(score));
 }
 
 void UIRewardsController::OnStarted() {
@@ -100,8 +101,8 @@ void UIRewardsController::ShowRewards(int player) {
             SetReward(*line, kRewardPoints);
         }
     }
-    finalExp->SetText(DebriefingNumber(m_score));
-    finalCredits->SetText(DebriefingNumber(m_score * kCreditsPerPoint));
+    finalExp->SetText(GroupedNumber(m_score));
+    finalCredits->SetText(GroupedNumber(m_score * kCreditsPerPoint));
 }
 
 void UIRewardsController::ShowOutcome() const {
@@ -137,10 +138,10 @@ void UIRewardsController::ShowFacts(int player) const {
     map->SetTerm("vietnam");
     mode->SetTerm(gameMode->current);
     time->SetText(engine::FormatClock(Match::battleLength));
-    destroyed->SetText(DebriefingNumber(EntryOf(Ledger::destroyed, player)));
-    assists->SetText(DebriefingNumber(EntryOf(Ledger::assisted, player)));
-    damageDone->SetText(DebriefingNumber(Total(EntryOf(Ledger::done, player))));
-    damageReceived->SetText(DebriefingNumber(Total(EntryOf(Ledger::received, player))));
+    destroyed->SetText(GroupedNumber(EntryOf(Ledger::destroyed, player)));
+    assists->SetText(GroupedNumber(EntryOf(Ledger::assisted, player)));
+    damageDone->SetText(GroupedNumber(Total(EntryOf(Ledger::done, player))));
+    damageReceived->SetText(GroupedNumber(Total(EntryOf(Ledger::received, player))));
 }
 
 void UIRewardsController::ShowBattleLog(int player) const {

@@ -1,5 +1,6 @@
 #include "tutorial/hud/gauges.h"
 
+#include "presentation/hud/readout_labels.h"
 #include "presentation/hud/ui_attitude_controller.h"
 
 using engine::Text;
@@ -21,8 +22,7 @@ void Speedometer::Describe(engine::TypeBuilder<Speedometer>& type) {
 }
 
 void Speedometer::OnLateFrame() {
-    constexpr float kToKilometresAnHour = 3.6F;
-    Find<Text>()->SetText(GroupedNumber(glm::length(m_rigidbody->velocity) * kToKilometresAnHour));
+    Find<Text>()->SetText(GroupedNumber(VorunGames::UI::KilometresAnHour(glm::length(m_rigidbody->velocity))));
 }
 
 void UIAttitudeGridController::Describe(engine::TypeBuilder<UIAttitudeGridController>& type) {

@@ -24,7 +24,7 @@ void Indicator::StartCountdown(const Ref<Text>& label, float seconds) {
     }
 }
 
-std::string GroupedNumber(float value) {
+std::string GroupedNumber(double value) {
     return engine::FormatNumber(value, "n0", ' ');
 }
 

@@ -13,8 +13,8 @@ protected:
     void StartCountdown(const engine::Ref<engine::Text>& label, float seconds);
 };
 
-/// Rounded to a whole number, with a space between thousands.
-std::string GroupedNumber(float value);
+/// Rounded to a whole number, with a space between thousands, as the local HUD and the debriefing write numbers.
+std::string GroupedNumber(double value);
 
 /// As in "30/200".
 void ShowCount(engine::Text& label, int present, int capacity);

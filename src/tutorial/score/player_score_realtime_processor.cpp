@@ -1,15 +1,10 @@
 #include "tutorial/score/player_score_realtime_processor.h"
 
+#include "local/match/score_processor.h"
+
 using engine::Bind;
 using engine::Ref;
 using Self = PlayerScoreRealtimeProcessor;
-
-namespace {
-
-constexpr float kKillPoints = 100;
-constexpr float kAssistPoints = 50;
-
-}  // namespace
 
 void PlayerScoreRealtimeProcessor::Describe(engine::TypeBuilder<Self>& type) {
     type.Field("player", &Self::player).Field("collection", &Self::collection);
