@@ -30,10 +30,6 @@ Value Value::Text(std::string text) {
     return Scalar(std::move(text), true, {});
 }
 
-Value Value::Bool(bool flag) {
-    return Scalar(flag ? "true" : "false", false, {});
-}
-
 Value Value::List() {
     return {Kind::List, {}};
 }
