@@ -7,9 +7,8 @@
 const int kMostLamps = 4;
 
 struct Lamp {
-    vec4 position;   // w: 1 / range squared
-    vec4 color;      // w: the cone's offset
-    vec4 direction;  // w: the cone's scale
+    vec4 position;  // w: 1 / range squared
+    vec4 color;     // w: unused
 };
 
 layout(std140) uniform Frame {
@@ -112,8 +111,7 @@ void Shade(vec3 position, vec3 normal, vec3 albedo, float metallic, float roughn
         vec3 offset = uLamps[i].position.xyz - position;
         vec3 toLamp = normalize(offset);
         float reach = max(1.0 - dot(offset, offset) * uLamps[i].position.w, 0.0);
-        float cone = clamp(dot(-toLamp, uLamps[i].direction.xyz) * uLamps[i].direction.w + uLamps[i].color.w, 0.0, 1.0);
-        vec3 lamp = uLamps[i].color.rgb * (reach * reach * cone * cone * max(dot(normal, toLamp), 0.0));
+        vec3 lamp = uLamps[i].color.rgb * (reach * reach * max(dot(normal, toLamp), 0.0));
         light += lamp;
         highlights += lamp * Highlight(normal, toLamp, toEye, roughness);
     }

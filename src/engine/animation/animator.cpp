@@ -1,8 +1,7 @@
 #include "engine/animation/animator.h"
 
-#include <charconv>
-
 #include "engine/content/type_builder.h"
+#include "engine/core/format.h"
 
 namespace engine {
 namespace {
@@ -17,11 +16,11 @@ AnimatorCondition ReadCondition(const Value& value) {
         return {text};
     }
     AnimatorCondition condition{text.substr(0, sign), text[sign + 1] == '>'};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(&text[sign + 3], end, condition.threshold);
-    if (error != std::errc() || stop != end) {
+    const std::optional<float> threshold = ParseWhole<float>(std::string_view(text).substr(sign + 3));
+    if (!threshold) {
         value.Fail("expected a condition such as \"Blend > 0.5\"");
     }
+    condition.threshold = *threshold;
     return condition;
 }
 

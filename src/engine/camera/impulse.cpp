@@ -79,13 +79,7 @@ void ImpulseManager::Run(Stage stage) {
 }
 
 void ImpulseSource::Describe(TypeBuilder<ImpulseSource>& type) {
-    type.Field("definition", &ImpulseSource::definition)
-        .Field("defaultVelocity", &ImpulseSource::defaultVelocity)
-        .Method("GenerateImpulse", &ImpulseSource::GenerateImpulse);
-}
-
-void ImpulseSource::GenerateImpulse() {
-    GenerateImpulseAt(node().position(), defaultVelocity);
+    type.Field("definition", &ImpulseSource::definition).Field("defaultVelocity", &ImpulseSource::defaultVelocity);
 }
 
 void ImpulseSource::GenerateImpulseAt(const Vec3& position, const Vec3& velocity) const {

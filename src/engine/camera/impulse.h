@@ -65,10 +65,8 @@ public:
     static void Describe(TypeBuilder<ImpulseSource>& type);
 
     ImpulseDefinition definition;
-    Vec3 defaultVelocity{0, -1, 0};
+    Vec3 defaultVelocity{0, -1, 0};  ///< For the subclasses that raise impulses of their own accord.
 
-    /// At its node, with the default velocity.
-    void GenerateImpulse();
     void GenerateImpulseAt(const Vec3& position, const Vec3& velocity) const;
 };
 

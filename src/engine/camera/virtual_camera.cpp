@@ -107,16 +107,9 @@ Vec3 VirtualCamera::Sight() const {
 }
 
 Quat VirtualCamera::BindingFrame(float seconds) {
-    const Vec3 nose = follow->forward();
     switch (binding) {
-        case Binding::NoRoll:
-            return LookRotation(nose);
-        case Binding::Heading:
-            return LookRotation({nose.x, 0, nose.z});
         case Binding::World:
             return {};
-        case Binding::LookAt:
-            return TurnedTowards(follow->rotation(), Sight());
         case Binding::Orbit:
             m_orbit = m_cut ? LookRotation(Sight()) : Levelled(m_orbit, Sight(), seconds);
             return m_orbit;
@@ -143,7 +136,7 @@ void VirtualCamera::MoveBody(float seconds) {
 void VirtualCamera::Aim(float seconds) {
     if (m_state.lookAtPoint && !(follow && binding == Binding::Orbit)) {
         const Vec3 sight = *m_state.lookAtPoint - m_state.finalPosition();
-        const bool banks = follow && (binding == Binding::Target || binding == Binding::LookAt);
+        const bool banks = follow && binding == Binding::Target;
         const Quat goal = banks ? TurnedTowards(m_state.orientation, sight) : LookRotation(sight);
         m_state.orientation = m_aim.Follow(goal, aimDamping, seconds);
     } else {

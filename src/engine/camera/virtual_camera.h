@@ -21,19 +21,14 @@ class VirtualCamera final : public Component {
 public:
     /// The frame in which `offset` is measured. Its up is also the camera's.
     enum class Binding {
-        Target,   ///< That of the followed node.
-        NoRoll,   ///< Along the followed node's nose, but upright.
-        Heading,  ///< Along its heading, and level.
+        Target,  ///< That of the followed node.
         World,
-        LookAt,  ///< Along the line from the followed node to the look-at target, with the followed node's up.
 
         /// Along that same line, or the nose without one, and level. It passes over the top without a spin and then
         /// rights itself. The camera looks along this frame, so the followed node keeps its place on the screen.
         Orbit,
     };
-    friend auto EnumNames(Binding /*binding*/) {
-        return std::array{"target", "noRoll", "heading", "world", "lookAt", "orbit"};
-    }
+    friend auto EnumNames(Binding /*binding*/) { return std::array{"target", "world", "orbit"}; }
 
     static void Describe(TypeBuilder<VirtualCamera>& type);
 

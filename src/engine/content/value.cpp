@@ -1,23 +1,19 @@
 #include "engine/content/value.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <optional>
 
+#include "engine/core/format.h"
+
 namespace engine {
 namespace {
 
 std::optional<double> ParseNumber(std::string_view text) {
-    double number = 0;
-    const char* const last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    if (error != std::errc{} || end != last || !std::isfinite(number)) {
-        return std::nullopt;
-    }
-    return number;
+    const std::optional<double> number = ParseWhole<double>(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 }  // namespace
@@ -28,10 +24,6 @@ Value::Value(Kind kind, Place place) : m_kind(kind), m_place(std::move(place)) {
 
 Value Value::Text(std::string text) {
     return Scalar(std::move(text), true, {});
-}
-
-Value Value::Bool(bool flag) {
-    return Scalar(flag ? "true" : "false", false, {});
 }
 
 Value Value::List() {

@@ -36,7 +36,6 @@ public:
     static Value Scalar(std::string text, bool quoted, Place place);
     static Value Text(std::string text);
     static Value Number(double number);
-    static Value Bool(bool flag);
     static Value List();
     static Value Map();
 

@@ -1,7 +1,6 @@
 #include "engine/core/format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -11,13 +10,8 @@ namespace engine {
 namespace {
 
 std::optional<int> SmallNumber(std::string_view digits) {
-    int number = 0;
-    const char* const last = digits.data() + digits.size();
-    const auto [end, error] = std::from_chars(digits.data(), last, number);
-    if (error != std::errc{} || end != last || number < 0 || number > 15) {
-        return std::nullopt;
-    }
-    return number;
+    const std::optional<int> number = ParseWhole<int>(digits);
+    return number && *number >= 0 && *number <= 15 ? number : std::nullopt;
 }
 
 std::string Fixed(double value, int decimals) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +28,17 @@ std::string FormatClock(double seconds, int minuteDigits = 2);
 
 /// Upper case for the letters of ASCII; other text stays as it is.
 std::string ToUpper(std::string_view text);
+
+/// The whole text read as a number of that type, or nothing when any of it is not part of one.
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T number{};
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    if (error != std::errc{} || end != last) {
+        return std::nullopt;
+    }
+    return number;
+}
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #include "engine/net/address.h"
 
-#include <charconv>
-
 #include "engine/core/error.h"
+#include "engine/core/format.h"
 
 namespace engine::net {
 
@@ -11,9 +10,9 @@ Address Address::Parse(std::string_view text) {
     Address address{std::string(text.substr(0, colon))};
     bool sound = !address.host.empty();
     if (colon != std::string_view::npos) {
-        const char* const end = text.data() + text.size();
-        const auto [last, error] = std::from_chars(text.data() + colon + 1, end, address.port);
-        sound = sound && error == std::errc() && last == end;
+        const std::optional<std::uint16_t> port = ParseWhole<std::uint16_t>(text.substr(colon + 1));
+        sound = sound && port;
+        address.port = port.value_or(address.port);
     }
     if (!sound) {
         Fail("\"{}\" is not an address of the form HOST:PORT", text);

@@ -1,7 +1,8 @@
 #include "engine/net/room_filter.h"
 
 #include <cctype>
-#include <charconv>
+
+#include "engine/core/format.h"
 
 namespace engine::net {
 namespace {
@@ -27,12 +28,11 @@ std::optional<RoomFilter> RoomFilter::Parse(std::string_view text) {
         return std::nullopt;
     }
     filter.m_wanted.name = Trimmed(text.substr(0, equals));
-    const std::string_view number = Trimmed(text.substr(equals + 1));
-    const char* const end = number.data() + number.size();
-    const auto [last, error] = std::from_chars(number.data(), end, filter.m_wanted.value);
-    if (!IsName(filter.m_wanted.name) || error != std::errc() || last != end) {
+    const auto number = ParseWhole<int>(Trimmed(text.substr(equals + 1)));
+    if (!IsName(filter.m_wanted.name) || !number) {
         return std::nullopt;
     }
+    filter.m_wanted.value = *number;
     return filter;
 }
 

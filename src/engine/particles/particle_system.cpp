@@ -247,8 +247,6 @@ void ParticleSystem::FinishIfSpent() {
     m_playing = false;
     if (stopAction == StopAction::Deactivate) {
         node().SetActive(false);
-    } else if (stopAction == StopAction::Destroy) {
-        Destroy(node());
     } else if (stopAction == StopAction::Callback) {
         for (const Ref<ParticleStopListener>& listener : node().FindAll<ParticleStopListener>()) {
             listener->OnParticlesStopped();

@@ -34,8 +34,8 @@ public:
     friend auto EnumNames(Space /*space*/) { return std::array{"world", "local"}; }
 
     /// What happens once it has played, emits no more, and its particles and those of the systems below it are gone.
-    enum class StopAction { None, Deactivate, Destroy, Callback };
-    friend auto EnumNames(StopAction /*action*/) { return std::array{"none", "deactivate", "destroy", "callback"}; }
+    enum class StopAction { None, Deactivate, Callback };
+    friend auto EnumNames(StopAction /*action*/) { return std::array{"none", "deactivate", "callback"}; }
 
     static void Describe(TypeBuilder<ParticleSystem>& type);
 

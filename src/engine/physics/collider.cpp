@@ -44,24 +44,6 @@ std::unique_ptr<Shape> BoxCollider::MakeShape(const Vec3& scale) const {
     return Shape::Box(size * scale);
 }
 
-void ConvexCollider::Describe(TypeBuilder<ConvexCollider>& type) {
-    type.Base<Collider>().Field("points", &ConvexCollider::points);
-}
-
-void ConvexCollider::CheckContent() {
-    if (points.size() < 4) {
-        Fail("a convex collider needs four points or more");
-    }
-}
-
-std::unique_ptr<Shape> ConvexCollider::MakeShape(const Vec3& scale) const {
-    std::vector<Vec3> scaled = points;
-    for (Vec3& point : scaled) {
-        point *= scale;
-    }
-    return Shape::Hull(scaled);
-}
-
 void HeightFieldCollider::Describe(TypeBuilder<HeightFieldCollider>& type) {
     type.Base<Collider>().Field("heightMap", &HeightFieldCollider::heightMap);
 }

@@ -61,18 +61,6 @@ private:
     std::unique_ptr<Shape> MakeShape(const Vec3& scale) const override;
 };
 
-/// The convex hull of some points, which are measured from `center`.
-class ConvexCollider final : public Collider {
-public:
-    std::vector<Vec3> points;
-
-    static void Describe(TypeBuilder<ConvexCollider>& type);
-    void CheckContent() override;
-
-private:
-    std::unique_ptr<Shape> MakeShape(const Vec3& scale) const override;
-};
-
 /// Ground without end, solid all the way down. It lies where its map says, wherever its node is.
 class HeightFieldCollider final : public Collider {
 public:

@@ -170,7 +170,7 @@ void Physics::Remove(Collider& collider) {
 
 void InstallPhysics(World& world, Catalog& catalog) {
     world.Install<Physics>(ReadRules(Service<Content>().project()));
-    catalog.Add<Rigidbody, SphereCollider, BoxCollider, ConvexCollider, HeightFieldCollider>();
+    catalog.Add<Rigidbody, SphereCollider, BoxCollider, HeightFieldCollider>();
 }
 
 }  // namespace engine

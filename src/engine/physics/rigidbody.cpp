@@ -70,22 +70,22 @@ void Rigidbody::SetRotation(const Quat& rotation) {
     }
 }
 
-void Rigidbody::AddForce(const Vec3& force, Push push) {
+void Rigidbody::AddForce(const Vec3& force) {
     if (!m_kinematic) {
-        (push == Push::Acceleration ? m_acceleration : velocity) += force;
+        m_acceleration += force;
     }
 }
 
-void Rigidbody::AddTorque(const Vec3& radians, Push push) {
+void Rigidbody::AddTorque(const Vec3& radians) {
     if (!m_kinematic) {
-        (push == Push::Acceleration ? m_angularAcceleration : angularVelocity) += radians;
+        m_angularAcceleration += radians;
     }
 }
 
-void Rigidbody::AddForceAt(const Vec3& force, const Vec3& worldPoint, Push push) {
-    AddForce(force, push);
+void Rigidbody::AddForceAt(const Vec3& force, const Vec3& worldPoint) {
+    AddForce(force);
     // The point was found on the node, so the lever is measured from there, not from the true pose.
-    AddTorque(glm::cross(worldPoint - node().position(), force) / inertiaPerKilogram(), push);
+    AddTorque(glm::cross(worldPoint - node().position(), force) / inertiaPerKilogram());
 }
 
 void Rigidbody::StartFromNode() {

@@ -15,12 +15,6 @@ inline auto EnumNames(Interpolation /*mode*/) {
     return std::array{"none", "interpolate", "extrapolate"};
 }
 
-/// How a force or torque acts. Neither way depends on the mass.
-enum class Push {
-    Acceleration,    ///< Throughout the next physics step.
-    VelocityChange,  ///< At once.
-};
-
 /// Moves its node by velocity, forces and contacts. It bumps into things with the first solid collider on its own
 /// node. Each step, for linear and angular motion alike: v += a * dt, then v *= max(0, 1 - dt * drag), then it moves.
 ///
@@ -53,13 +47,12 @@ public:
     /// The velocity in the body's own frame.
     Vec3 LocalVelocity() const { return glm::conjugate(rotation()) * velocity; }
 
-    void AddForce(const Vec3& force, Push push = Push::Acceleration);
-    void AddTorque(const Vec3& radians, Push push = Push::Acceleration);
-    void AddLocalForce(const Vec3& force, Push push = Push::Acceleration) { AddForce(rotation() * force, push); }
-    void AddLocalTorque(const Vec3& radians, Push push = Push::Acceleration) { AddTorque(rotation() * radians, push); }
+    /// Accelerations throughout the next physics step, whatever the mass.
+    void AddForce(const Vec3& force);
+    void AddTorque(const Vec3& radians);
 
     /// Off centre it also turns the body, as it would a solid ball the size of the body's collider.
-    void AddForceAt(const Vec3& force, const Vec3& worldPoint, Push push = Push::Acceleration);
+    void AddForceAt(const Vec3& force, const Vec3& worldPoint);
 
     void CheckContent() override;
     void OnEnabled() override;

@@ -92,20 +92,6 @@ std::unique_ptr<Shape> Shape::Box(const Vec3& size) {
                                          SmallestOf(half));
 }
 
-std::unique_ptr<Shape> Shape::Hull(std::span<const Vec3> points) {
-    auto hull = std::make_unique<btConvexHullShape>();
-    Bounds bounds;
-    float outerRadius = kSmallestRadius;
-    for (const Vec3& point : points) {
-        hull->addPoint(ToBullet(point));
-        bounds.Enclose({point});
-        outerRadius = std::max(outerRadius, glm::length(point));
-    }
-    // An estimate that holds for any hull that is roughly centred.
-    const float innerRadius = std::max(SmallestOf(bounds.extents()) / 2, kSmallestRadius);
-    return std::make_unique<ConvexShape>(std::move(hull), outerRadius, innerRadius);
-}
-
 std::optional<CastHit> Shape::CastPart(const Placement& place, const Sweep& sweep, float from, float to) const {
     // Measured from the shape's centre, which keeps the numbers small.
     const Ray ray{sweep.ray.origin - place.center, sweep.ray.direction};

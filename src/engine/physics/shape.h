@@ -24,7 +24,6 @@ class Shape {
 public:
     static std::unique_ptr<Shape> Sphere(float radius);
     static std::unique_ptr<Shape> Box(const Vec3& size);
-    static std::unique_ptr<Shape> Hull(std::span<const Vec3> points);
     static std::unique_ptr<Shape> Ground(const Ref<HeightMap>& map);
 
     virtual ~Shape();

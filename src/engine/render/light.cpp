@@ -9,8 +9,7 @@ void Light::Describe(TypeBuilder<Light>& type) {
     type.Field("kind", &Light::kind)
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
-        .Field("range", &Light::range)
-        .Field("spotAngle", &Light::spotAngle);
+        .Field("range", &Light::range);
 }
 
 void Light::OnCreated() {

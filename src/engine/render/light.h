@@ -5,13 +5,13 @@
 
 namespace engine {
 
-enum class LightKind { Sun, Point, Spot };
+enum class LightKind { Sun, Point };
 
 inline auto EnumNames(LightKind /*kind*/) {
-    return std::array{"sun", "point", "spot"};
+    return std::array{"sun", "point"};
 }
 
-/// A sun or a spot shines along its node's z axis. A scene is lit by its brightest sun, which casts the shadows, and
+/// A sun shines along its node's z axis. A scene is lit by its brightest sun, which casts the shadows, and
 /// by the first four of its other lights that are on.
 class Light final : public Component {
 public:
@@ -19,9 +19,8 @@ public:
 
     LightKind kind = LightKind::Sun;
     Color color;
-    float intensity = 1;   ///< At 1, a surface that faces the light shows its own colour.
-    float range = 10;      ///< Where a point or a spot has faded to nothing.
-    float spotAngle = 45;  ///< From edge to edge.
+    float intensity = 1;  ///< At 1, a surface that faces the light shows its own colour.
+    float range = 10;     ///< Where a point light has faded to nothing.
 
     void OnCreated() override;
 };

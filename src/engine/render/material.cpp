@@ -55,14 +55,6 @@ void Material::SetFloat(std::string_view parameter, float value) {
     Set(m_floats, parameter, value);
 }
 
-void Material::SetColor(std::string_view parameter, const Color& value) {
-    Set(m_colors, parameter, value);
-}
-
-void Material::SetTexture(std::string_view parameter, const Ref<Texture>& value) {
-    Set(m_textures, parameter, value);
-}
-
 Ref<Material> Material::Copy() const {
     const Ref<Material> copy = World::Current().MakeAsset<Material>(name());
     for (const auto& field : type()->fields) {

@@ -34,8 +34,6 @@ public:
     Color GetColor(std::string_view parameter) const;
     Ref<Texture> GetTexture(std::string_view parameter) const;
     void SetFloat(std::string_view parameter, float value);
-    void SetColor(std::string_view parameter, const Color& value);
-    void SetTexture(std::string_view parameter, const Ref<Texture>& value);
 
     /// A material of the same name and look that can be changed on its own. It lasts until it is destroyed.
     Ref<Material> Copy() const;

@@ -22,11 +22,6 @@ Vec3 View::WorldToScreen(const Vec3& point) const {
     return {(Vec2(local) / (m_spread * depth) + 1.0F) * m_screenSize / 2.0F, local.z};
 }
 
-Vec3 View::ScreenToWorld(const Vec3& point) const {
-    const Vec2 across = (Vec2(point) / m_screenSize * 2.0F - 1.0F) * m_spread;
-    return m_position + m_axes * Vec3(across, 1) * point.z;
-}
-
 Ray View::ScreenRay(const Vec2& point) const {
     const Vec3 direction = m_axes * Vec3((point / m_screenSize * 2.0F - 1.0F) * m_spread, 1);
     return {m_position + direction * m_near, glm::normalize(direction)};

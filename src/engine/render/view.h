@@ -26,7 +26,6 @@ public:
 
     /// Screen pixels from the bottom left, and in z the depth in metres, negative behind the camera.
     Vec3 WorldToScreen(const Vec3& point) const;
-    Vec3 ScreenToWorld(const Vec3& point) const;
 
     /// From the near plane through a screen point.
     Ray ScreenRay(const Vec2& point) const;

@@ -11,12 +11,8 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-RoutineId Component::StartRoutine(const Wait& routineOrStep) {
-    return World::Current().scheduler().Start(*this, routineOrStep);
-}
-
-void Component::StopRoutine(RoutineId routine) {
-    World::Current().scheduler().Stop(*this, routine);
+void Component::StartRoutine(const Wait& routineOrStep) {
+    World::Current().scheduler().Start(*this, routineOrStep);
 }
 
 void Component::StopAllRoutines() {

@@ -8,9 +8,6 @@ namespace engine {
 class Collider;
 struct Collision;
 
-/// Names a started routine, so that it can be stopped. The default names none.
-enum class RoutineId : std::uint64_t {};
-
 /// Behaviour on a node. The world calls its hooks, in execution order, and logs whatever they throw.
 /// It is listed only in the phases whose hook it overrides. Its constructor runs before it has a node.
 class Component : public Object {
@@ -25,8 +22,7 @@ public:
 
     /// Runs a routine or a step up to its first wait, and from then on with the frame. It ends when this component
     /// is destroyed or its node is deactivated, but not when the component is merely disabled.
-    RoutineId StartRoutine(const Wait& routineOrStep);
-    void StopRoutine(RoutineId routine);
+    void StartRoutine(const Wait& routineOrStep);
     void StopAllRoutines();
 
     template <class T>

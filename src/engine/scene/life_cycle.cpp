@@ -118,7 +118,6 @@ void LifeCycle::MarkActive(Node& node, bool active, Components& components) {
         return;
     }
     node.m_activeInHierarchy = active;
-    World::Current().NoteHierarchyChange();
     for (const auto& component : node.m_components) {
         components.push_back(component.get());
     }

@@ -32,7 +32,6 @@ Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
     node.m_name = std::move(name);
     node.m_parent = &holder;
     node.m_activeInHierarchy = holder.m_activeInHierarchy;
-    World::Current().NoteHierarchyChange();
     return node;
 }
 
@@ -140,7 +139,6 @@ std::unique_ptr<Node> Node::Detach() {
     const auto own = m_parent->m_children.begin() + siblingIndex();
     std::unique_ptr<Node> self = std::move(*own);
     m_parent->m_children.erase(own);
-    World::Current().NoteHierarchyChange();
     return self;
 }
 

@@ -100,9 +100,6 @@ public:
     Vec3 DirectionToLocal(const Vec3& direction) const { return glm::conjugate(rotation()) * direction; }
     Mat4 LocalToWorld() const;
 
-    /// Differs from the last reading whenever this node or an ancestor has moved since.
-    unsigned poseVersion() const { return world().version; }
-
     // Components
 
     /// On an active node the component is created and enabled inside this call.

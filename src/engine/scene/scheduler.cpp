@@ -16,26 +16,16 @@ bool IsNested(const Wait& wait) {
 
 }  // namespace
 
-RoutineId Scheduler::Start(Component& owner, const Wait& routineOrStep) {
+void Scheduler::Start(Component& owner, const Wait& routineOrStep) {
     if (!owner.node().activeInHierarchy()) {
         Log::Error("A routine cannot start on \"{}\", which is not active.", owner.name());
-        return {};
+        return;
     }
     if (!IsNested(routineOrStep)) {
-        return {};
+        return;
     }
-    const RoutineId id{++m_lastId};
     ++owner.m_routineCount;
-    Run(*m_tasks.emplace_back(new Task{id, &owner, {routineOrStep}}));
-    return id;
-}
-
-void Scheduler::Stop(Component& owner, RoutineId id) {
-    for (std::size_t i = 0; owner.m_routineCount > 0 && i < m_tasks.size(); ++i) {
-        if (m_tasks[i]->owner == &owner && m_tasks[i]->id == id) {
-            End(*m_tasks[i]);
-        }
-    }
+    Run(*m_tasks.emplace_back(new Task{&owner, {routineOrStep}}));
 }
 
 void Scheduler::StopAll(Component& owner) {

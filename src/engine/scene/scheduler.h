@@ -10,8 +10,7 @@ public:
     /// The three places in a frame where routines go on.
     enum class Moment { PhysicsStep, Frame, EndOfFrame };
 
-    RoutineId Start(Component& owner, const Wait& routineOrStep);
-    void Stop(Component& owner, RoutineId id);
+    void Start(Component& owner, const Wait& routineOrStep);
     void StopAll(Component& owner);
 
     void Resume(Moment moment);
@@ -22,7 +21,6 @@ public:
 private:
     /// One started routine, with the routines and steps that it is waiting for on top of it.
     struct Task {
-        RoutineId id{};
         Component* owner = nullptr;  ///< Null once the task is over.
         std::vector<Wait> stack;
         Moment moment = Moment::Frame;
@@ -38,7 +36,6 @@ private:
     static void End(Task& task);
 
     std::vector<std::unique_ptr<Task>> m_tasks;
-    std::uint64_t m_lastId = 0;
 };
 
 }  // namespace engine

@@ -39,12 +39,6 @@ inline T* g_installed = nullptr;
 
 }  // namespace detail
 
-/// The world's system of that class, or null.
-template <class T>
-T* FindService() {
-    return detail::g_installed<T>;
-}
-
 /// The world's system of that class.
 template <class T>
 T& Service() {

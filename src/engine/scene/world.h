@@ -54,16 +54,12 @@ public:
     /// Not from inside a hook or a routine, unless none of it has ever been active.
     void DestroyNow(std::span<const Ref<Object>> objects);
 
-    /// Changes whenever a node is made, moved in the hierarchy, switched or destroyed.
-    std::uint64_t hierarchyVersion() const { return m_hierarchyVersion; }
-
     /// The class of every component that was created and every asset that was loaded.
     const std::unordered_set<const TypeInfo*>& typesSeen() const { return m_typesSeen; }
 
     // For nodes and components.
     LifeCycle& lifeCycle() { return m_lifeCycle; }
     Scheduler& scheduler() { return m_scheduler; }
-    void NoteHierarchyChange() { ++m_hierarchyVersion; }
     void NoteAlive(const TypeInfo& type) { m_typesSeen.insert(&type); }
 
 private:
@@ -85,7 +81,6 @@ private:
     Scheduler m_scheduler;
     std::vector<Ref<Object>> m_doomed;
     std::unordered_set<const TypeInfo*> m_typesSeen;
-    std::uint64_t m_hierarchyVersion = 0;
 };
 
 }  // namespace engine

@@ -101,15 +101,12 @@ void Canvas::OnDisabled() {
 }
 
 void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
-    type.Field("referenceResolution", &CanvasScaler::referenceResolution).Field("match", &CanvasScaler::match);
+    type.Field("referenceResolution", &CanvasScaler::referenceResolution);
 }
 
 float CanvasScaler::scaleFactor() const {
     const Vec2 ratio = Screen::size() / referenceResolution;
-    if (match == Match::Fit) {
-        return std::min(ratio.x, ratio.y);
-    }
-    return match == Match::Width ? ratio.x : ratio.y;
+    return std::min(ratio.x, ratio.y);
 }
 
 void CanvasScaler::CheckContent() {

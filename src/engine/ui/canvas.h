@@ -53,15 +53,11 @@ private:
     Ref<Camera> m_camera;
 };
 
-/// Scales a root canvas with the window.
+/// Scales a root canvas with the window, so that the reference rectangle is always wholly in view and the canvas
+/// grows beyond it along one axis.
 class CanvasScaler final : public Component {
 public:
-    /// With `fit`, the reference rectangle is always wholly in view and the canvas grows beyond it along one axis.
-    enum class Match { Fit, Width, Height };
-    friend auto EnumNames(Match) { return std::array{"fit", "width", "height"}; }
-
     Vec2 referenceResolution{1280, 720};
-    Match match = Match::Fit;
 
     static void Describe(TypeBuilder<CanvasScaler>& type);
 

@@ -35,11 +35,11 @@ void DrawSliced(Brush& brush, Texture& texture, const Rect& area, float slice) {
 void DrawSector(Brush& brush, const Atlas::Patch& patch, const Rect& area, float turns) {
     const auto corner = [&](const Vec2& source) { return Brush::Corner{glm::mix(area.min, area.max, source), source}; };
     const auto rim = [&](int eighth) {
-        const float angle = std::copysign(std::min(eighth / 8.0F, std::abs(turns)), turns) * 2 * kPi;
+        const float angle = std::min(eighth / 8.0F, turns) * 2 * kPi;
         const Vec2 direction(std::sin(angle), std::cos(angle));
         return corner(0.5F + 0.5F * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
-    for (int eighth = 0; eighth < std::abs(turns) * 8; ++eighth) {
+    for (int eighth = 0; eighth < turns * 8; ++eighth) {
         brush.Triangle(patch, corner(Vec2(0.5F)), rim(eighth), rim(eighth + 1));
     }
 }
@@ -58,13 +58,13 @@ void Picture::Describe(TypeBuilder<Picture>& type) {
 void Picture::Draw(Brush& brush) const {
     const Rect& rect = brush.placement().rect;
     const Rect area = keepAspect && texture ? WithAspect(rect, Vec2(texture->width(), texture->height())) : rect;
-    const Vec2 shown(fillMode == FillMode::Horizontal ? m_fill : 1, fillMode == FillMode::Vertical ? m_fill : 1);
+    const Vec2 shown(fillMode == FillMode::Horizontal ? m_fill : 1, 1);
     const Rect filled{area.min, area.min + area.size() * shown};
     const auto patch = [&] {
         return texture ? brush.atlas().PictureAt(*texture, area.size() * brush.pixelsPerUnit()) : brush.atlas().white();
     };
-    if (fillMode >= FillMode::Clockwise && m_fill < 1) {
-        DrawSector(brush, patch(), area, fillMode == FillMode::Clockwise ? m_fill : -m_fill);
+    if (fillMode == FillMode::Clockwise && m_fill < 1) {
+        DrawSector(brush, patch(), area, m_fill);
     } else if (!texture) {
         brush.Fill(filled);
     } else if (slice > 0) {

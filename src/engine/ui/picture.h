@@ -8,9 +8,9 @@ namespace engine {
 /// A texture, or without one a plain rectangle, stretched over its node's rectangle.
 class Picture final : public Graphic {
 public:
-    /// The way in which `fill` grows: from the left, from the bottom, or round from the top.
-    enum class FillMode { Horizontal, Vertical, Clockwise, Anticlockwise };
-    friend auto EnumNames(FillMode) { return std::array{"horizontal", "vertical", "clockwise", "anticlockwise"}; }
+    /// The way in which `fill` grows: from the left, or clockwise round from the top.
+    enum class FillMode { Horizontal, Clockwise };
+    friend auto EnumNames(FillMode) { return std::array{"horizontal", "clockwise"}; }
 
     Ref<Texture> texture;
 

@@ -18,16 +18,14 @@ constexpr float kFlickResponse = 20;
 void ScrollList::Describe(TypeBuilder<ScrollList>& type) {
     type.ExecutionOrder(Layout::kExecutionOrder + 1)
         .Field("content", &ScrollList::content)
-        .Field("horizontal", &ScrollList::horizontal)
-        .Field("thumb", &ScrollList::thumb)
-        .Method("ScrollToStart", &ScrollList::ScrollToStart);
+        .Field("thumb", &ScrollList::thumb);
 }
 
 void ScrollList::OnDrag(const PointerEvent& event) {
     if (const std::optional<Placement> placement = PlacementOf(node())) {
         const std::optional<Vec2> from = placement->FromScreen(event.position - event.delta);
         const std::optional<Vec2> to = placement->FromScreen(event.position);
-        m_dragged += from && to ? (*to - *from)[axis()] * direction() : 0;
+        m_dragged += from && to ? to->y - from->y : 0;
     }
 }
 
@@ -50,7 +48,7 @@ void ScrollList::OnLateFrame() {
         step += m_speed * seconds;
         m_speed = std::abs(m_speed) > 1 ? m_speed * std::exp(-kFriction * seconds) : 0;
     }
-    ScrollTo(content->position()[axis()] * direction() + step);
+    ScrollTo(content->position().y + step);
 }
 
 void ScrollList::OnDisabled() {
@@ -59,14 +57,13 @@ void ScrollList::OnDisabled() {
 }
 
 void ScrollList::ScrollTo(float offset) {
-    const float inView = RectOf(node()).size()[axis()];
-    const float length = std::max(content->rect().size()[axis()], inView);
+    const float inView = RectOf(node()).size().y;
+    const float length = std::max(content->rect().size().y, inView);
     const float allowed = Clamp(offset, 0, length - inView);
     if (allowed != offset) {
         m_speed = 0;
     }
-    Vec2 position = content->position();
-    position[axis()] = allowed * direction();
+    const Vec2 position(content->position().x, allowed);
     if (position != content->position()) {
         content->SetPosition(position);
     }
@@ -76,8 +73,8 @@ void ScrollList::ScrollTo(float offset) {
 }
 
 void ScrollList::PlaceThumb(float from, float to) const {
-    thumb->anchorMin[axis()] = horizontal ? from : 1 - to;
-    thumb->anchorMax[axis()] = horizontal ? to : 1 - from;
+    thumb->anchorMin.y = 1 - to;
+    thumb->anchorMax.y = 1 - from;
 }
 
 }  // namespace engine

@@ -5,19 +5,16 @@
 
 namespace engine {
 
-/// Moves `content` within its own rectangle by drag and wheel, and lets it glide on after a flick. The content is
-/// pinned to the top, or when horizontal to the left; a Mask hides what lies outside.
+/// Moves `content` up and down within its own rectangle by drag and wheel, and lets it glide on after a flick. The
+/// content is pinned to the top; a Mask hides what lies outside.
 class ScrollList final : public Component, public IDragHandler, public IScrollHandler {
 public:
     Ref<RectTransform> content;
-    bool horizontal = false;
 
     /// Optional. Its anchors are set to span the part of the content that is in view.
     Ref<RectTransform> thumb;
 
     static void Describe(TypeBuilder<ScrollList>& type);
-
-    void ScrollToStart() { ScrollTo(0); }
 
     void OnBeginDrag(const PointerEvent& /*event*/) override { m_held = true; }
     void OnDrag(const PointerEvent& event) override;
@@ -29,11 +26,6 @@ public:
     void OnDisabled() override;
 
 private:
-    int axis() const { return horizontal ? 0 : 1; }
-
-    /// The sign of the content's movement as it scrolls on.
-    float direction() const { return horizontal ? -1 : 1; }
-
     void ScrollTo(float offset);
     void PlaceThumb(float from, float to) const;
 

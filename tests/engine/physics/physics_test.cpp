@@ -64,8 +64,8 @@ TEST_F(PhysicsTest, ThrustThatBalancesDragSettlesAtTheSpeedAndTurnRateAskedFor) 
     jet.drag = 1;
     jet.angularDrag = 25;
     Watch("Jet").eachStep = [&] {
-        jet.AddLocalForce(kForward * 300.0F * jet.drag / (1 - Clock::kStep * jet.drag));
-        jet.AddLocalTorque(kForward * 1.5F * jet.angularDrag / (1 - Clock::kStep * jet.angularDrag));
+        jet.AddForce(jet.rotation() * kForward * 300.0F * jet.drag / (1 - Clock::kStep * jet.drag));
+        jet.AddTorque(jet.rotation() * kForward * 1.5F * jet.angularDrag / (1 - Clock::kStep * jet.angularDrag));
     };
     RunSeconds(15);
     EXPECT_THAT(jet.velocity, IsNear(kForward * 300.0F, 0.1F));
@@ -79,8 +79,8 @@ TEST_F(PhysicsTest, AnInactiveBodyTakesOrdersAndAKinematicOneRidesItsParent) {
     missile->SetParent(jet.node());
     body.SetPosition({2, 0, 0});
     missile->SetActive(true);
-    jet.AddForce({0, 0, 100}, Push::VelocityChange);
-    body.AddForce({50, 0, 0}, Push::VelocityChange);
+    jet.AddForce({0, 0, 5000});
+    body.AddForce({5000, 0, 0});
     RunSeconds(1);
     EXPECT_THAT(missile->localPosition(), IsNear(Vec3(2, 0, 0), 1e-4F));
 
@@ -89,7 +89,8 @@ TEST_F(PhysicsTest, AnInactiveBodyTakesOrdersAndAKinematicOneRidesItsParent) {
     RunSeconds(1);
     EXPECT_THAT(body.velocity, IsNear(kGravity, 0.21F));
 
-    jet.AddForceAt(kUp, jet.node().PointToWorld({0, 0, 3}), Push::VelocityChange);
+    jet.AddForceAt(kUp / Clock::kStep, jet.node().PointToWorld({0, 0, 3}));
+    RunFrames(2);
     EXPECT_LT(jet.angularVelocity.x, -1) << "a push up on the nose raises it";
 }
 
@@ -203,9 +204,7 @@ TEST_F(PhysicsTest, CastsFindTheNearestSolidThatTheyDoNotStartInside) {
 - {name: Zone, position: [0, 0, 50], components: [SphereCollider: {radius: 5, isTrigger: true}]}
 - {name: Box, position: [0, 0, 5000], rotation: [0, 90, 0], scale: [2, 1, 1], components: [BoxCollider: {size: [10, 2, 2]}]}
 - {name: Ball, layer: Missile, position: [0, 0, 100], components: [SphereCollider: {radius: 2}]}
-- name: Wedge
-  position: [100, 0, 0]
-  components: [ConvexCollider: {points: [[-3, 0, 0], [3, 3, 0], [3, -3, 3], [3, -3, -3]]}])");
+- {name: Wedge, position: [100, 0, 0], components: [BoxCollider: {size: [6, 6, 6]}]})");
     EXPECT_THAT(Ray({}, {0, 0, 7}).point, IsNear(Vec3(0, 0, 98), 0.01F));
     EXPECT_NEAR(Ray({}, kRight).distance, 97, 0.3);
     EXPECT_FALSE(Ray({}, kForward, 97));

@@ -29,7 +29,6 @@ TEST_F(CameraTest, ProjectsFromTheBottomLeftAndCastsRaysBack) {
     EXPECT_THAT(camera.WorldToScreen({90, 5, -10}), IsNear(Vec3(280, 180, -10)));
     EXPECT_TRUE(IsFinite(camera.WorldToScreen({100, 0, 0})));
     EXPECT_THAT(camera.ScreenRay({1000, 540}).direction, IsNear(Normalized({10, 5, -10})));
-    EXPECT_THAT(camera.view().ScreenToWorld({1000, 540, 10}), IsNear(Vec3(110, 5, -10)));
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheTaggedOneOrElseTheFirstToDraw) {

@@ -267,13 +267,11 @@ TEST_F(PainterTest, ThinAirDarkensACopyOfTheSkyAndNotItsOriginal) {
     EXPECT_EQ(LookAt(0.5F, 0.95F), thick);
 }
 
-TEST_F(PainterTest, LampsLightWhatIsWithinTheirRangeAndCone) {
+TEST_F(PainterTest, LampsLightWhatIsWithinTheirRange) {
     Wall(10, "roughness: 1");
     const Color unlit = LookAt(0.5F, 0.5F);
-    Place("[{name: Lamp, components: [Light: {kind: spot, spotAngle: 30, range: 40, color: [1, 0, 0]}]}]");
+    Place("[{name: Lamp, components: [Light: {kind: point, range: 40, color: [1, 0, 0]}]}]");
     EXPECT_GT(LookAt(0.5F, 0.5F).r, unlit.r + 0.3F);
-    EXPECT_NEAR(LookAt(0.7F, 0.5F).r, unlit.r, 0.02F);
-    Get<Light>("Lamp").kind = LightKind::Point;
     EXPECT_GT(LookAt(0.7F, 0.5F).r, unlit.r + 0.2F);
     Get<Light>("Lamp").range = 9;
     EXPECT_NEAR(LookAt(0.5F, 0.5F).r, unlit.r, 0.02F);

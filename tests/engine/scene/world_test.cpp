@@ -214,7 +214,8 @@ TEST_F(Scene, ARoutineMayStopItselfAndAStepRestartItself) {
 TEST_F(Scene, AnAbandonedStepResumesAndAFailedOneLetsItsRunnerGoOn) {
     const Ref<Actor> runner = NewActor();
     const Ref<Actor> step = NewActor();
-    runner->StopRoutine(runner->StartRoutine(step));
+    runner->StartRoutine(step);
+    runner->StopAllRoutines();
     RunSeconds(2);
     runner->StartRoutine(step);
     EXPECT_THAT(Trace(), ElementsAre("begin", "end"));

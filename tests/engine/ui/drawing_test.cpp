@@ -33,8 +33,8 @@ TEST_F(DrawingTest, AFillCoversItsShareFromItsOwnSide) {
     PlaceOnCanvas("[{name: Gauge, components: [RectTransform: {pin: 0, size: 100}, Picture: {texture: disc}]}]");
     using enum Picture::FillMode;
     for (const auto& [mode, fill, right, bottom, left, top] :
-         {std::tuple(Clockwise, 0.25F, 100, 50, 50, 100), std::tuple(Anticlockwise, 0.375F, 50, 0, 0, 100),
-          std::tuple(Horizontal, 0.3F, 30, 0, 0, 100), std::tuple(Vertical, 0.6F, 100, 0, 0, 60)}) {
+         {std::tuple(Clockwise, 0.25F, 100, 50, 50, 100), std::tuple(Clockwise, 0.625F, 100, 0, 0, 100),
+          std::tuple(Horizontal, 0.3F, 30, 0, 0, 100)}) {
         Get<Picture>("Gauge").fillMode = mode;
         Get<Picture>("Gauge").SetFill(fill);
         const auto [area, box] = DrawAndMeasure();

@@ -6,9 +6,6 @@
 namespace engine::gl {
 namespace {
 
-/// The share of a spot light's angle that is fully lit.
-constexpr float kSpotCore = 0.5F;
-
 /// As the shaders do it.
 Vec3 Linear(const Color& color) {
     const Vec3 authored(color.vector());
@@ -43,13 +40,6 @@ void FrameBlock::AddLamp(const Light& light) {
     lamp.position = light.node().position() - cameraPosition;
     lamp.inverseRangeSquared = 1 / std::max(light.range * light.range, 1e-6F);
     lamp.color = Linear(light.color) * light.intensity;
-    if (light.kind == LightKind::Spot) {
-        const float halfAngle = light.spotAngle * kDegToRad / 2;
-        const float edge = std::cos(halfAngle);
-        lamp.direction = light.node().forward();
-        lamp.coneScale = 1 / std::max(std::cos(halfAngle * kSpotCore) - edge, 1e-4F);
-        lamp.coneOffset = -edge * lamp.coneScale;
-    }
 }
 
 bool FrameBlock::LampsReach(const Vec3& center, float radius) const {

@@ -17,9 +17,7 @@ struct FrameBlock {
         Vec3 position;
         float inverseRangeSquared = 0;
         Vec3 color;
-        float coneOffset = 1;
-        Vec3 direction;
-        float coneScale = 0;
+        float unused = 0;  ///< Fills the colour out to four floats, as the block's layout does.
     };
 
     Mat4 toClip;
