@@ -55,17 +55,21 @@ void Image::SavePng(const std::filesystem::path& file) const {
 
 Image Image::Halved() const {
     Image half(std::max(m_width / 2, 1), std::max(m_height / 2, 1));
+    // Runs over every large picture that a lower texture limit shrinks while a scene loads, so it reads rows through
+    // pointers; the last row and column stand in for their missing neighbours in an odd size.
     for (int y = 0; y < half.m_height; ++y) {
-        const int below = std::min(2 * y + 1, m_height - 1);
+        const PackedColor* top = data() + Index(0, 2 * y);
+        const PackedColor* bottom = data() + Index(0, std::min(2 * y + 1, m_height - 1));
+        PackedColor* out = half.data() + half.Index(0, y);
         for (int x = 0; x < half.m_width; ++x) {
-            const int right = std::min(2 * x + 1, m_width - 1);
+            const int left = 2 * x;
+            const int right = std::min(left + 1, m_width - 1);
             const auto mean = [&](std::uint8_t PackedColor::*channel) {
-                const int sum = At(2 * x, 2 * y).*channel + At(right, 2 * y).*channel + At(2 * x, below).*channel +
-                                At(right, below).*channel;
+                const int sum =
+                    top[left].*channel + top[right].*channel + bottom[left].*channel + bottom[right].*channel;
                 return static_cast<std::uint8_t>((sum + 2) / 4);
             };
-            half.At(x, y) = {mean(&PackedColor::r), mean(&PackedColor::g), mean(&PackedColor::b),
-                             mean(&PackedColor::a)};
+            out[x] = {mean(&PackedColor::r), mean(&PackedColor::g), mean(&PackedColor::b), mean(&PackedColor::a)};
         }
     }
     return half;
@@ -74,6 +78,9 @@ Image Image::Halved() const {
 Image Image::Premultiplied() const {
     Image result = *this;
     for (PackedColor& pixel : result.m_pixels) {
+        if (pixel.a == 255) {
+            continue;
+        }
         const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
