@@ -1,7 +1,5 @@
 #include "match/results/reward_screen_controller.h"
 
-#include <set>
-
 #include "match/results/score_processor.h"
 
 namespace VorunGames {
@@ -64,6 +62,7 @@ void RewardScreenController::Describe(engine::TypeBuilder<RewardScreenController
         .Field("matchTime", &Self::matchTime)
         .Field("map", &Self::map)
         .Field("mode", &Self::mode)
+        .Field("gameMode", &Self::gameMode)
         .Field("destroys", &Self::destroys)
         .Field("assists", &Self::assists)
         .Field("damage", &Self::damage)
@@ -123,11 +122,10 @@ void RewardScreenController::FillTables() const {
 }
 
 void RewardScreenController::FillFacts() const {
-    const std::set<int> sides(Ledger::teams.begin(), Ledger::teams.end());
     ShowTerm(*vehicle, outfitting->at(outfitting->selectionId).aircraft());
     ShowNumber(*matchTime, Ledger::MatchLength());
     ShowTerm(*map, "vietnam");
-    ShowTerm(*mode, sides.size() > 2 ? "deathmatch" : "teamfight");
+    ShowTerm(*mode, gameMode->current);
     ShowNumber(*destroys, Ledger::Count(Ledger::player, ScoreType::destroy));
     ShowNumber(*assists, Ledger::Count(Ledger::player, ScoreType::assist));
     ShowNumber(*damage, PlayerSum(Ledger::damageDone));

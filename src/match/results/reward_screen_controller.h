@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/hangar/game_mode.h"
 #include "match/outfitting/outfitting.h"
 #include "match/results/result_rows.h"
 
@@ -39,6 +40,8 @@ public:
     engine::Ref<engine::Text> matchTime;
     engine::Ref<engine::Text> map;
     engine::Ref<engine::Text> mode;
+    /// The mode picked in the hangar, which `mode` names: several modes end on this screen.
+    engine::Ref<GameMode> gameMode;
     engine::Ref<engine::Text> destroys;
     engine::Ref<engine::Text> assists;
     engine::Ref<engine::Text> damage;

@@ -1,4 +1,5 @@
 #include "ledger_test.h"
+#include "match/hangar/game_mode.h"
 #include "match/results/match_result_camera_switcher.h"
 #include "match/results/result_rows.h"
 
@@ -37,6 +38,7 @@ TEST_F(RewardScreenTest, ShowsWhatTheLedgerHolds) {
     Shoot(wingman, c, 90);
     ledger().CompleteMatch();
     Ledger::rewards[player.id] = {Ledger::RewardType::ace, Ledger::RewardType::victory, Ledger::RewardType::ace};
+    Load<GameMode>("game-mode")->ChangeMode("Team Fight Game Mode");
     ShowResults();
 
     EXPECT_THAT(Card("Rewards"), ElementsAre("Rewards", "Combat 28", "Victory +10", "Ace +10"));
@@ -71,6 +73,7 @@ TEST_F(RewardScreenTest, APlayerWhoMissedTheStartOfADeathmatchHasNoAlliesAndTheT
     }
     ledger().StartMatch();
     Player();
+    Load<GameMode>("game-mode")->ChangeMode("Deathmatch Game Mode");
     ShowResults();
 
     EXPECT_THAT(Table("Allies"), SizeIs(0));
