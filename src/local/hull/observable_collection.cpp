@@ -1,7 +1,8 @@
 #include "local/hull/observable_collection.h"
 
-#include <charconv>
+#include <optional>
 
+#include "engine/core/format.h"
 #include "local/hull/hull_destruction.h"
 
 using engine::Ref;
@@ -55,12 +56,11 @@ int ObservableCollectionAgent::NumericId() const {
     if (m_id.empty()) {
         return node().instanceId();
     }
-    int id = 0;
-    const char* const end = m_id.data() + m_id.size();
-    if (const auto [stop, error] = std::from_chars(m_id.data(), end, id); error != std::errc() || stop != end) {
+    const std::optional<int> id = engine::ParseWhole<int>(m_id);
+    if (!id) {
         engine::Fail("The id \"{}\" of \"{}\" is not a whole number.", m_id, name());
     }
-    return id;
+    return *id;
 }
 
 void ObservableCollectionAgent::Remove() {

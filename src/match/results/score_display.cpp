@@ -1,7 +1,5 @@
 #include "match/results/score_display.h"
 
-#include <charconv>
-
 #include "engine/animation/clip_player.h"
 #include "engine/core/format.h"
 #include "foundation/sequences/animation_execution_agent.h"
@@ -12,9 +10,7 @@ namespace {
 /// Of a number with group separators; 0 for any other text.
 double ReadNumber(std::string text) {
     std::erase(text, ',');
-    double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
+    return engine::ParseWhole<double>(text).value_or(0);
 }
 
 }  // namespace
