@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <deque>
 #include <utility>
 
 #include <benchmark/benchmark.h>

@@ -1,13 +1,12 @@
-#include <random>
-#include <set>
-
-#include <fmt/ranges.h>
+#include <variant>
 
 #include "engine/content/plain_values.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_system.h"
+#include "playtest/gestures.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace playtest {
@@ -17,10 +16,6 @@ using namespace engine;
 
 /// A place on the screen, in pixels, found when its step runs.
 using Spot = std::function<Vec2()>;
-
-/// The finger of whole gestures, clear of those that a script presses and releases itself.
-constexpr int kGestureFinger = 100;
-constexpr double kTapSeconds = 0.03;
 
 /// Whether a finger on `hit` counts as being on `node`.
 bool Reaches(const Ref<Node>& hit, Node& node) {
@@ -32,32 +27,48 @@ bool Reaches(const Ref<Node>& hit, Node& node) {
            (PointerRouter::PressTarget(hit) || PointerRouter::DragTarget(hit));
 }
 
-Placement PlacementNamed(const std::string& path) {
+std::optional<Placement> FindPlacement(const std::string& path) {
     const Ref<Node> node = FindActiveNode(path);
-    const std::optional<Placement> placement = node ? PlacementOf(*node) : std::nullopt;
+    return node ? PlacementOf(*node) : std::nullopt;
+}
+
+Placement PlacementNamed(const std::string& path) {
+    const std::optional<Placement> placement = FindPlacement(path);
     if (!placement) {
         throw Failure(fmt::format("\"{}\" is not active on a canvas", path));
     }
     return *placement;
 }
 
-/// The centre of the node, or where something covers that, another point at which a finger gets to it.
-Vec2 TouchPointOf(const std::string& path) {
-    const Placement placement = PlacementNamed(path);
+/// The centre of the node or, where something covers that, another point at which a finger gets to it; else why a
+/// finger cannot get to it.
+std::variant<Vec2, std::string> FindTouchPoint(const std::string& path) {
+    const std::optional<Placement> placement = FindPlacement(path);
+    if (!placement) {
+        return fmt::format("\"{}\" is not active on a canvas", path);
+    }
     const Ref<Node> node = FindActiveNode(path);
     auto& ui = Service<UiSystem>();
     for (const float y : {0.5F, 0.25F, 0.75F}) {
         for (const float x : {0.5F, 0.25F, 0.75F}) {
-            const Vec2 point = placement.ToScreen(glm::mix(placement.rect.min, placement.rect.max, Vec2(x, y)));
+            const Vec2 point = placement->ToScreen(glm::mix(placement->rect.min, placement->rect.max, Vec2(x, y)));
             if (Rect{{}, Screen::size()}.Contains(point) && Reaches(ui.Raycast(point), *node)) {
                 return point;
             }
         }
     }
-    const Vec2 centre = placement.ToScreen(placement.rect.center());
+    const Vec2 centre = placement->ToScreen(placement->rect.center());
     const Ref<Node> hit = ui.Raycast(centre);
-    throw Failure(fmt::format("a finger cannot reach \"{}\" at pixel {:.0f}, {:.0f}: it touches {}", path, centre.x,
-                              centre.y, hit ? fmt::format("\"{}\"", hit->name()) : "nothing"));
+    return fmt::format("a finger cannot reach \"{}\" at pixel {:.0f}, {:.0f}: it touches {}", path, centre.x, centre.y,
+                       hit ? fmt::format("\"{}\"", hit->name()) : "nothing");
+}
+
+Vec2 TouchPointOf(const std::string& path) {
+    std::variant<Vec2, std::string> found = FindTouchPoint(path);
+    if (std::string* why = std::get_if<std::string>(&found)) {
+        throw Failure(std::move(*why));
+    }
+    return std::get<Vec2>(found);
 }
 
 /// A node's name, or [x, y] in 0..1 of the screen from the bottom left.
@@ -66,23 +77,6 @@ Spot ReadSpot(const Value& value) {
         return [share = Read<Vec2>(value)] { return share * Screen::size(); };
     }
     return [path = value.AsText()] { return TouchPointOf(path); };
-}
-
-/// A finger's way takes at least a frame.
-void Slide(Session& session, int finger, const Vec2& from, const Vec2& to, double seconds) {
-    const long frames = std::max(1L, std::lround(seconds / session.frameSeconds()));
-    for (long frame = 1; frame <= frames; ++frame) {
-        Service<Input>().Move(finger, Lerp(from, to, static_cast<float>(frame) / frames));
-        session.RunFrame();
-    }
-}
-
-void Stroke(Session& session, const Vec2& from, const Vec2& to, double seconds, double rest = 0) {
-    Service<Input>().Press(kGestureFinger, from);
-    Slide(session, kGestureFinger, from, to, seconds);
-    session.RunSeconds(rest);
-    Service<Input>().Release(kGestureFinger, to);
-    session.RunFrame();
 }
 
 /// Where a finger that is at `from` goes: `to` a spot, or `by` a share of the screen.
@@ -111,198 +105,6 @@ Action Drag(const Value& map) {
             rest = Read(map, "rest", 0.0)](Session& session) {
         const Vec2 from = spot();
         Stroke(session, from, goal(from), seconds, rest);
-    };
-}
-
-/// Whether a finger at `point` touches one of the nodes that the monkey keeps off, or comes near one: the finger
-/// comes down a frame after the look, and by then a node may have moved under it.
-bool IsAvoided(const Vec2& point, const std::vector<Ref<Node>>& avoided) {
-    constexpr float kMargin = 24;
-    const Ref<Node> hit = Service<UiSystem>().Raycast(point);
-    return std::ranges::any_of(avoided, [&](const Ref<Node>& node) {
-        const std::optional<Placement> placement = PlacementOf(*node);
-        const Rect bounds = placement ? placement->ScreenBounds() : Rect{};
-        return (hit && hit->IsWithin(*node)) ||
-               (placement && Rect{bounds.min - kMargin, bounds.max + kMargin}.Contains(point));
-    });
-}
-
-/// The active nodes of those paths.
-std::vector<Ref<Node>> FindAvoided(const std::vector<std::string>& avoid) {
-    std::vector<Ref<Node>> avoided;
-    for (const std::string& path : avoid) {
-        if (const Ref<Node> node = FindActiveNode(path)) {
-            avoided.push_back(node);
-        }
-    }
-    return avoided;
-}
-
-/// Every active node that takes presses, whether or not a finger can get to it.
-std::vector<Ref<Node>> FindPressHandlers() {
-    std::vector<Ref<Node>> nodes;
-    for (Node* holder : {&World::Current().sceneHolder(), &World::Current().keptHolder()}) {
-        for (const Ref<IPressHandler>& handler : holder->FindAllInChildren<IPressHandler>()) {
-            const Ref<Node> node = dynamic_cast<const Component&>(*handler).node();
-            if (std::ranges::find(nodes, node) == nodes.end()) {
-                nodes.push_back(node);
-            }
-        }
-    }
-    return nodes;
-}
-
-/// A point at which a finger presses that node, and not one that is avoided, tried at a few random places on it.
-template <class Chance>
-std::optional<Vec2> PointOn(const Ref<Node>& node, const std::vector<Ref<Node>>& avoided, Chance& chance) {
-    const std::optional<Placement> placement = PlacementOf(*node);
-    if (!placement) {
-        return std::nullopt;
-    }
-    const Rect bounds = placement->ScreenBounds();
-    for (int tries = 0; tries < 6; ++tries) {
-        const Vec2 point = glm::mix(bounds.min, bounds.max, Vec2(chance(), chance()));
-        const Ref<Node> hit = Service<UiSystem>().Raycast(point);
-        if (Rect{{}, Screen::size()}.Contains(point) && PointerRouter::PressTarget(hit) == node &&
-            !IsAvoided(point, avoided)) {
-            return point;
-        }
-    }
-    return std::nullopt;
-}
-
-/// Random taps, holds and drags over the whole screen, half of them from a button that is chosen at random, however
-/// small it is, with now and then a flurry of taps or two fingers at once. With `buttons`, it only taps buttons. It
-/// stops as soon as its `until` holds, and fails when that takes longer than its seconds. Each step has a generator of
-/// its own, seeded by --seed, so the game's chance stays as the seed made it and a repeated step goes on where it left
-/// off.
-Action Monkey(const Language& language, const Value& map) {
-    map.AllowKeys({"seconds", "seed", "avoid", "buttons", "until"});
-    std::vector<std::string> avoid;
-    if (const Value* list = map.Find("avoid")) {
-        for (const Value& path : list->items()) {
-            avoid.push_back(path.AsText());
-        }
-    }
-    const Value* until = map.Find("until");
-    return [seconds = map["seconds"].AsNumber(), seed = Read(map, "seed", 0), avoid = std::move(avoid),
-            buttonsOnly = Read(map, "buttons", false), until = until ? language.ReadCondition(*until) : Condition(),
-            generator = std::shared_ptr<std::mt19937_64>()](Session& session) mutable {
-        if (!generator) {
-            generator = std::make_shared<std::mt19937_64>(session.options().seed * 1000 + seed);
-        }
-        const auto chance = [&] { return static_cast<float>((*generator)() % 10000) / 10000; };
-        const auto anywhere = [&] { return Vec2{chance(), chance()} * Screen::size(); };
-        // Buttons are small, so it chooses one of them first, and then a point on it. One who looks for a way out
-        // tries the buttons that it has not tried yet, as a person would, before it tries any again.
-        std::set<Ref<Node>> tried;
-        const auto onButton = [&]() -> std::optional<Vec2> {
-            const std::vector<Ref<Node>> avoided = FindAvoided(avoid);
-            std::vector<Ref<Node>> buttons = FindPressHandlers();
-            for (bool fresh = buttonsOnly; !buttons.empty();) {
-                std::vector<Ref<Node>> choice = buttons;
-                if (fresh) {
-                    std::erase_if(choice, [&](const Ref<Node>& button) { return tried.contains(button); });
-                }
-                if (choice.empty()) {
-                    fresh = false;
-                    tried.clear();
-                    continue;
-                }
-                const Ref<Node> button = choice[(*generator)() % choice.size()];
-                if (const std::optional<Vec2> point = PointOn(button, avoided, chance)) {
-                    tried.insert(button);
-                    return point;
-                }
-                std::erase(buttons, button);
-            }
-            return std::nullopt;
-        };
-        const auto elsewhere = [&]() -> std::optional<Vec2> {
-            const std::vector<Ref<Node>> avoided = FindAvoided(avoid);
-            for (int tries = 0; tries < 30; ++tries) {
-                if (const Vec2 point = anywhere(); !IsAvoided(point, avoided)) {
-                    return point;
-                }
-            }
-            return std::nullopt;
-        };
-        const auto buttonNames = [&] {
-            std::vector<std::string> names;
-            for (const Ref<Node>& button : FindPressHandlers()) {
-                if (PointOn(button, FindAvoided(avoid), chance)) {
-                    names.push_back(button->name());
-                }
-            }
-            return names.empty() ? std::string("none") : fmt::format("{}", fmt::join(names, ", "));
-        };
-        for (const double end = Clock::PreciseNow() + seconds;;) {
-            const std::optional<std::string> instead = until ? until(session) : "";
-            if (!instead) {
-                return;
-            }
-            if (Clock::PreciseNow() >= end) {
-                if (until) {
-                    throw Failure(fmt::format("it did not come about within {} s: {}; the buttons on the screen: {}",
-                                              seconds, *instead, buttonNames()));
-                }
-                return;
-            }
-            const std::optional<Vec2> from = buttonsOnly || chance() < 0.5F ? onButton() : elsewhere();
-            if (!from) {
-                session.RunSeconds(0.1);
-                continue;
-            }
-            const float kind = buttonsOnly ? 1 : chance();
-            if (kind < 0.1F) {
-                // Impatient taps, a frame or two apart, on one button or on several.
-                const bool same = chance() < 0.5F;
-                Vec2 point = *from;
-                for (int taps = 2 + static_cast<int>(chance() * 3); taps > 0; --taps) {
-                    // What was under the finger may have moved away since the last tap.
-                    if (IsAvoided(point, FindAvoided(avoid))) {
-                        break;
-                    }
-                    Service<Input>().Press(kGestureFinger, point);
-                    session.RunFrame();
-                    Service<Input>().Release(kGestureFinger, point);
-                    session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
-                    point = same ? point : onButton().value_or(point);
-                }
-            } else if (kind < 0.2F) {
-                // Two fingers at once, lifted in either order.
-                const std::optional<Vec2> other = chance() < 0.5F ? onButton() : elsewhere();
-                if (!other) {
-                    session.RunFrame();
-                    continue;
-                }
-                const bool firstLiftsFirst = chance() < 0.5F;
-                Service<Input>().Press(kGestureFinger, *from);
-                session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
-                // The screen may have changed since the look.
-                const bool otherDown = !IsAvoided(*other, FindAvoided(avoid));
-                if (otherDown) {
-                    Service<Input>().Press(kGestureFinger + 1, *other);
-                }
-                session.RunSeconds(chance() * 0.5 + session.frameSeconds());
-                const auto lift = [&](bool first) {
-                    if (first) {
-                        Service<Input>().Release(kGestureFinger, *from);
-                    } else if (otherDown) {
-                        Service<Input>().Release(kGestureFinger + 1, *other);
-                    }
-                };
-                lift(firstLiftsFirst);
-                session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
-                lift(!firstLiftsFirst);
-                session.RunFrame();
-            } else {
-                const Vec2 to = kind < 0.4F ? anywhere() : *from;
-                Stroke(session, *from, to, kind < 0.55F ? chance() * 1.5 : kTapSeconds);
-            }
-            // One who looks for a way out waits to see what each tap did.
-            session.RunSeconds(buttonsOnly ? 0.5 + chance() : chance() * 0.2);
-        }
     };
 }
 
@@ -378,7 +180,7 @@ void AddInputWords(Language& language) {
         return Hold(ReadSpot(map["on"]), map["seconds"].AsNumber());
     });
     language.AddVerb("drag", Drag);
-    language.AddVerb("monkey", [&language](const Value& map) { return Monkey(language, map); });
+    language.AddVerb("monkey", [&language](const Value& map) { return ReadMonkey(language, map); });
     language.AddVerb("gamepad", Gamepad);
     language.AddVerb("wheel", Wheel);
     language.AddVerb("gyro", [](const Value& value) {
@@ -388,12 +190,8 @@ void AddInputWords(Language& language) {
     language.AddCondition("touchable", [](const Value& map) {
         map.AllowKeys({"touchable", "within"});
         return [path = map["touchable"].AsText()](Session& /*session*/) -> std::optional<std::string> {
-            try {
-                TouchPointOf(path);
-                return std::nullopt;
-            } catch (const Failure& failure) {
-                return failure.what();
-            }
+            std::variant<Vec2, std::string> found = FindTouchPoint(path);
+            return std::holds_alternative<Vec2>(found) ? std::nullopt : std::optional(std::get<std::string>(found));
         };
     });
 }

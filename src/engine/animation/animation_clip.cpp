@@ -112,10 +112,10 @@ void ReadPlain(const Value& value, TimedCall& out) {
 }
 
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& type) {
-    type.Field("name", &AnimationClip::label)
+    type.Field("name", &AnimationClip::label)  // key: a player's name for the clip, apart from the asset's
         .Field("loop", &AnimationClip::loop)
         .Field("length", &AnimationClip::length)
-        .Field("keys", &AnimationClip::tracks)
+        .Field("keys", &AnimationClip::tracks)  // key: content lists each field's keys
         .Field("calls", &AnimationClip::calls);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/scene/node.h"
 
-#include "engine/content/type_builder.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -40,21 +40,7 @@ Ref<Node> Node::FindByTag(std::string_view tag) {
     return found != nullptr ? found : FindTagBelow(World::Current().keptHolder(), tag);
 }
 
-void Node::Describe(TypeBuilder<Node>& type) {
-    type.Property("name", &Node::name, &Node::SetName)
-        .Property("tag", &Node::tag, &Node::SetTag)
-        .Property("layer", &Node::layer, &Node::SetLayer)
-        .Property("active", &Node::activeSelf, &Node::SetActive)
-        .Property("position", &Node::localPosition, &Node::SetLocalPosition)
-        .Property("rotation", &Node::localEulerAngles, &Node::SetLocalEulerAngles)
-        .Property("scale", &Node::localScale, &Node::SetLocalScale);
-}
-
 Node::~Node() = default;
-
-const TypeInfo* Node::type() const {
-    return &TypeOf<Node>();
-}
 
 void Node::SetActive(bool active) {
     if (m_activeSelf != active) {

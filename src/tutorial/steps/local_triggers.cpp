@@ -50,7 +50,7 @@ Routine DistanceTrigger::Process() {
 
 void AmmoTrigger::Describe(engine::TypeBuilder<AmmoTrigger>& type) {
     type.Field("target", &AmmoTrigger::target)
-        .Field("сomparison", &AmmoTrigger::сomparison)
+        .Field("сomparison", &AmmoTrigger::comparison)  // key: content's spelling begins with a Cyrillic letter
         .Field("value", &AmmoTrigger::value);
 }
 
@@ -62,12 +62,12 @@ Routine AmmoTrigger::Process() {
 }
 
 bool AmmoTrigger::Holds(int rounds) const {
-    switch (сomparison) {
-        case Сomparison::equal:
+    switch (comparison) {
+        case Comparison::equal:
             return rounds == value;
-        case Сomparison::less:
+        case Comparison::less:
             return rounds < value;
-        case Сomparison::greater:
+        case Comparison::greater:
             return rounds > value;
     }
     return true;

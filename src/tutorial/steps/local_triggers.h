@@ -36,12 +36,12 @@ private:
 /// Until the rounds left in the gun of `target` compare with `value` as asked.
 class AmmoTrigger final : public engine::Component, public engine::Step {
 public:
-    // The first letter of this type, and of the field of this type, is Cyrillic. Content spells them so too.
-    enum class Сomparison { equal, less, greater };
-    friend auto EnumNames(Сomparison /*comparison*/) { return std::array{"equal", "less", "greater"}; }
+    // Content spells the key of this field with a Cyrillic first letter; Describe maps it to the member.
+    enum class Comparison { equal, less, greater };
+    friend auto EnumNames(Comparison /*comparison*/) { return std::array{"equal", "less", "greater"}; }
 
     engine::Ref<engine::Node> target;
-    Сomparison сomparison = Сomparison::equal;
+    Comparison comparison = Comparison::equal;
     int value = 0;
 
     static void Describe(engine::TypeBuilder<AmmoTrigger>& type);

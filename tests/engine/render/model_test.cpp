@@ -38,7 +38,7 @@ std::string Glb(std::string document) {
         return Bytes({static_cast<std::uint32_t>(bytes.size() + more)});
     };
     const std::string buffer = Bytes<float>({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1}) + Bytes({0, 1, 2});
-    const std::string chunks = length(document) + "JSON" + document + length(buffer) + std::string("BIN", 4) + buffer;
+    const std::string chunks = length(document) + "JSON" + document + length(buffer) + std::string("BIN\0", 4) + buffer;
     return "glTF" + Bytes({2}) + length(chunks, 12) + chunks;
 }
 

@@ -55,8 +55,8 @@ TEST_F(TerrainTest, EveryEdgeInSightIsSharedByTwoTrianglesThatFaceUp) {
         for (const auto& corners : triangles) {
             ASSERT_GT(glm::cross(corners[1] - corners[0], corners[2] - corners[0]).y, 0);
             for (int i = 0; i < 3; ++i) {
-                const Vec3 a = corners[i];
-                const Vec3 b = corners[(i + 1) % 3];
+                const Vec3& a = corners[i];
+                const Vec3& b = corners[(i + 1) % 3];
                 ++uses[{a.x, a.y, a.z, b.x, b.y, b.z}];
             }
         }

@@ -82,9 +82,9 @@ TEST_F(LocalStepsTest, OnlyATargetThatWasPickedCountsAsNear) {
 
 TEST_F(LocalStepsTest, RoundsAreComparedAsAsked) {
     Stage("AmmoTrigger: {target: Jet, value: 10}");
-    using enum AmmoTrigger::Сomparison;
+    using enum AmmoTrigger::Comparison;
     for (const auto& [comparison, waitsAt, endsAt] : {std::tuple{equal, 9, 10}, {less, 10, 9}, {greater, 10, 11}}) {
-        Get<AmmoTrigger>("Step").сomparison = comparison;
+        Get<AmmoTrigger>("Step").comparison = comparison;
         Part<Shooter>(jet()).current = waitsAt;
         Start();
         EXPECT_FALSE(EndsWithin(0.1)) << waitsAt;
