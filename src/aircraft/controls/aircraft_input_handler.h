@@ -2,6 +2,7 @@
 
 #include "aircraft/controls/player_input.h"
 #include "aircraft/flight/aircraft.h"
+#include "foundation/execution_order.h"
 
 /// Feeds the Aircraft on its node from the gamepad, the wheel and the on-screen triggers.
 class AircraftInputHandler final : public engine::Component {
@@ -10,7 +11,9 @@ public:
     engine::Ref<engine::InputAction> throttleSetAction;
     engine::Ref<engine::InputAction> afterburnerAction;
 
-    static void Describe(engine::TypeBuilder<AircraftInputHandler>& type) { type.ExecutionOrder(-2); }
+    static void Describe(engine::TypeBuilder<AircraftInputHandler>& type) {
+        type.ExecutionOrder(VorunGames::Order::kInput);
+    }
 
     /// The one that started last.
     static engine::Ref<AircraftInputHandler> Instance() { return s_instance; }

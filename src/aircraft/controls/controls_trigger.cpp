@@ -1,9 +1,11 @@
 #include "aircraft/controls/controls_trigger.h"
 
+#include "foundation/execution_order.h"
+
 namespace VorunGames::Controls {
 
 void ControlsTrigger::Describe(engine::TypeBuilder<ControlsTrigger>& type) {
-    type.ExecutionOrder(-1000)
+    type.ExecutionOrder(Order::kFirst)
         .Method("SetControlTarget", &ControlsTrigger::SetControlTarget)
         .Method("BreakControlTarget", &ControlsTrigger::BreakControlTarget);
 }

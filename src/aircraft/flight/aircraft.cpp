@@ -1,7 +1,9 @@
 #include "aircraft/flight/aircraft.h"
 
+#include "foundation/execution_order.h"
+
 void Aircraft::Describe(engine::TypeBuilder<Aircraft>& type) {
-    type.ExecutionOrder(-1)
+    type.ExecutionOrder(VorunGames::Order::kBeforeDefault)
         .Field("afterburnerPower", &Aircraft::afterburnerPower)
         .Field("flight", &Aircraft::flight)
         .Field("afterburner", &Aircraft::afterburner)

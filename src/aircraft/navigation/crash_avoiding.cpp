@@ -1,5 +1,7 @@
 #include "aircraft/navigation/crash_avoiding.h"
 
+#include "foundation/execution_order.h"
+
 namespace VorunGames::Navigation {
 
 void AbstractCrashAvoiding::OnFrame() {
@@ -22,8 +24,9 @@ void AbstractCrashAvoiding::OnDisabled() {
 }
 
 void AutoAltitudeCrashAvoiding::Describe(engine::TypeBuilder<AutoAltitudeCrashAvoiding>& type) {
-    type.Base<AbstractReaction>().ExecutionOrder(1).Field("altitudeThreshold",
-                                                          &AutoAltitudeCrashAvoiding::altitudeThreshold);
+    type.Base<AbstractReaction>()
+        .ExecutionOrder(Order::kAfterDefault)
+        .Field("altitudeThreshold", &AutoAltitudeCrashAvoiding::altitudeThreshold);
 }
 
 void AutoTargetCrashAvoiding::Describe(engine::TypeBuilder<AutoTargetCrashAvoiding>& type) {

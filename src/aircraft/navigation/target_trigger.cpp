@@ -1,9 +1,11 @@
 #include "aircraft/navigation/target_trigger.h"
 
+#include "foundation/execution_order.h"
+
 namespace VorunGames::Navigation {
 
 void TargetTrigger::Describe(engine::TypeBuilder<TargetTrigger>& type) {
-    type.ExecutionOrder(-1).Method("SetTarget", &TargetTrigger::SetTarget);
+    type.ExecutionOrder(Order::kBeforeDefault).Method("SetTarget", &TargetTrigger::SetTarget);
 }
 
 void TargetTrigger::SetTarget(const engine::Ref<engine::Node>& target) {

@@ -4,6 +4,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "engine/scene/execution_order.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,7 @@ Ref<CameraBrain> CameraBrain::Main() {
 }
 
 void CameraBrain::Describe(TypeBuilder<CameraBrain>& type) {
-    type.ExecutionOrder(100)
+    type.ExecutionOrder(order::kCameraRig)
         .Field("blendTime", &CameraBrain::blendTime)
         .Field("onCameraActivated", &CameraBrain::onCameraActivated);
 }

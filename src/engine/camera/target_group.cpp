@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/content/type_builder.h"
+#include "engine/scene/execution_order.h"
 
 namespace engine {
 namespace {
@@ -18,8 +19,7 @@ void TargetGroup::Member::Describe(TypeBuilder<Member>& type) {
 }
 
 void TargetGroup::Describe(TypeBuilder<TargetGroup>& type) {
-    // After whatever moves or names its members, and before the brain.
-    type.ExecutionOrder(99).Field("members", &TargetGroup::members);
+    type.ExecutionOrder(order::kCameraTargets).Field("members", &TargetGroup::members);
 }
 
 void TargetGroup::SetTarget(int index, const Ref<Node>& target) {

@@ -4,17 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/net/view_id.h"
+#include "engine/scene/execution_order.h"
 
 namespace engine {
-namespace {
-
-/// Ahead of every component that reads the id as it is enabled.
-constexpr int kExecutionOrder = -10000;
-
-}  // namespace
 
 void NetworkView::Describe(TypeBuilder<NetworkView>& type) {
-    type.ExecutionOrder(kExecutionOrder).Field("observed", &NetworkView::observed);
+    type.ExecutionOrder(order::kNetworkViews).Field("observed", &NetworkView::observed);
 }
 
 int NetworkView::id() const {

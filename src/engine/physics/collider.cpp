@@ -2,13 +2,12 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/shape.h"
+#include "engine/scene/execution_order.h"
 
 namespace engine {
 
 void Collider::Describe(TypeBuilder<Collider>& type) {
-    type.ExecutionOrder(Physics::kExecutionOrder)
-        .Field("isTrigger", &Collider::isTrigger)
-        .Field("center", &Collider::center);
+    type.ExecutionOrder(order::kPhysics).Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
 }
 
 Collider::Collider() = default;

@@ -38,9 +38,6 @@ private:
 /// except the ground, which it strikes at once. Directions may have any length.
 class Physics final : public System {
 public:
-    /// Bodies and colliders are there before the hooks of any other component run.
-    static constexpr int kExecutionOrder = -10000;
-
     explicit Physics(const CollisionRules& rules);
     ~Physics() override;
 

@@ -3,11 +3,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/execution_order.h"
 
 namespace engine {
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
-    type.ExecutionOrder(Physics::kExecutionOrder)
+    type.ExecutionOrder(order::kPhysics)
         .Field("mass", &Rigidbody::mass)
         .Field("drag", &Rigidbody::drag)
         .Field("angularDrag", &Rigidbody::angularDrag)

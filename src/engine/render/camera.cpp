@@ -3,6 +3,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/scene/execution_order.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ Ref<Camera> Camera::Main() {
 }
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
-    type.ExecutionOrder(RenderSystem::kAheadOfTheGame)
+    type.ExecutionOrder(order::kRendering)
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClip", &Camera::nearClip)
         .Field("farClip", &Camera::farClip)

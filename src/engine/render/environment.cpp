@@ -2,6 +2,7 @@
 
 #include "engine/content/type_builder.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/execution_order.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ Environment& Environment::Current() {
 }
 
 void Environment::Describe(TypeBuilder<Environment>& type) {
-    type.ExecutionOrder(RenderSystem::kAheadOfTheGame)
+    type.ExecutionOrder(order::kRendering)
         .Field("sky", &Environment::sky)
         .Field("fogMode", &Environment::fogMode)
         .Field("fogColor", &Environment::fogColor)

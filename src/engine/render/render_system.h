@@ -13,9 +13,6 @@ namespace engine {
 /// graphics card; a Painter makes the picture from what it gathers.
 class RenderSystem final : public System {
 public:
-    /// The execution order of what the game's components look for from their first hook on.
-    static constexpr int kAheadOfTheGame = -1000;
-
     /// Each is forgotten once it is gone.
     void Add(Camera& camera) { m_cameras.emplace_back(camera); }
     void Add(Light& light) { m_lights.emplace_back(light); }

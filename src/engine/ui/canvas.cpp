@@ -1,14 +1,12 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/render/screen.h"
+#include "engine/scene/execution_order.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
-
-/// Behind the camera rig, and ahead of what follows the world on the screen.
-constexpr int kExecutionOrder = 101;
 
 /// Takes the origin to the screen's centre.
 Mat4 FromScreenCentre(const Vec2& scale) {
@@ -18,7 +16,7 @@ Mat4 FromScreenCentre(const Vec2& scale) {
 }  // namespace
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
-    type.ExecutionOrder(kExecutionOrder)
+    type.ExecutionOrder(order::kCanvases)
         .Field("mode", &Canvas::mode)
         .Field("camera", &Canvas::m_camera)
         .Field("sortOrder", &Canvas::sortOrder)

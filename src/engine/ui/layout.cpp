@@ -1,12 +1,13 @@
 #include "engine/ui/layout.h"
 
+#include "engine/scene/execution_order.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/text.h"
 
 namespace engine {
 
 void Layout::Describe(TypeBuilder<Layout>& type) {
-    type.ExecutionOrder(kExecutionOrder)
+    type.ExecutionOrder(order::kLayouts)
         .Field("spacing", &Layout::spacing)
         .Field("padding", &Layout::padding)
         .Field("align", &Layout::align)

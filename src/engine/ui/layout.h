@@ -8,8 +8,6 @@ namespace engine {
 /// A child with a Text and no size along the line takes what its text needs.
 class Layout : public Component {
 public:
-    static constexpr int kExecutionOrder = 1000;
-
     float spacing = 0;
     Vec2 padding;
     Vec2 align{0.5F};      ///< Where the children gather when there is room to spare, in 0..1 from the bottom left.

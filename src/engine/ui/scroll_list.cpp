@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/scene/execution_order.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/placement.h"
 
@@ -16,9 +17,7 @@ constexpr float kFlickResponse = 20;
 }  // namespace
 
 void ScrollList::Describe(TypeBuilder<ScrollList>& type) {
-    type.ExecutionOrder(Layout::kExecutionOrder + 1)
-        .Field("content", &ScrollList::content)
-        .Field("thumb", &ScrollList::thumb);
+    type.ExecutionOrder(order::kScrollLists).Field("content", &ScrollList::content).Field("thumb", &ScrollList::thumb);
 }
 
 void ScrollList::OnDrag(const PointerEvent& event) {

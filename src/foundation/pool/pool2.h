@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/prelude.h"
+#include "foundation/execution_order.h"
 #include "foundation/pool/copy_queue.h"
 
 /// The simpler family of pools: a copy is stored the moment it is deactivated, and stays under its parent.
@@ -30,7 +31,7 @@ class Pool2Agent final : public engine::Component {
 public:
     static constexpr std::string_view DEFAULTS_METHOD = "OnDefaults";
 
-    static void Describe(engine::TypeBuilder<Pool2Agent>& type) { type.ExecutionOrder(9999); }
+    static void Describe(engine::TypeBuilder<Pool2Agent>& type) { type.ExecutionOrder(Order::kLast); }
 
     void Deploy(const engine::Ref<Pool2>& pool) { m_pool = pool; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "foundation/execution_order.h"
 #include "foundation/pool/pool_interfaces.h"
 
 namespace VorunGames::Pool {
@@ -11,7 +12,7 @@ class PoolAgent final : public engine::Component, public IPoolAgent {
 public:
     engine::Ref<IPool> pool;
 
-    static void Describe(engine::TypeBuilder<PoolAgent>& type) { type.ExecutionOrder(-10); }
+    static void Describe(engine::TypeBuilder<PoolAgent>& type) { type.ExecutionOrder(Order::kPoolAgents); }
 
     void Initialize(const engine::Ref<IPool>& owner, int key) override;
     void Deploy() { ForEachElement(&IPoolElement::OnDeploy); }

@@ -1,9 +1,11 @@
 #include "foundation/screens/queue_manager.h"
 
+#include "foundation/execution_order.h"
+
 namespace VorunGames::UI::Screens {
 
 void QueueManager::Describe(engine::TypeBuilder<QueueManager>& type) {
-    type.ExecutionOrder(1).Field("queue", &QueueManager::queue).Method("Play", &QueueManager::Play);
+    type.ExecutionOrder(Order::kAfterDefault).Field("queue", &QueueManager::queue).Method("Play", &QueueManager::Play);
 }
 
 void QueueManager::Play() {

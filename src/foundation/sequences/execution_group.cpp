@@ -1,6 +1,7 @@
 #include "foundation/sequences/execution_group.h"
 
 #include "engine/content/settings.h"
+#include "foundation/execution_order.h"
 
 namespace VorunGames::ExecutionSequenceManagement {
 
@@ -12,7 +13,7 @@ bool IsSkipped(const Ref<engine::Step>& step) {
 }
 
 void ExecutionGroup::Describe(engine::TypeBuilder<ExecutionGroup>& type) {
-    type.ExecutionOrder(1)
+    type.ExecutionOrder(Order::kAfterDefault)
         .Field("method", &ExecutionGroup::method)
         .Field("executions", &ExecutionGroup::executions)
         .Field("loop", &ExecutionGroup::loop)

@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/content/settings.h"
 #include "engine/scene/application.h"
+#include "foundation/execution_order.h"
 
 namespace VorunGames::Utils {
 
@@ -21,7 +22,7 @@ void PermanentResourceLoader::Load() {
 }
 
 void DeleteAllPrefstore::Describe(engine::TypeBuilder<DeleteAllPrefstore>& type) {
-    type.ExecutionOrder(-1000).Method("Delete", &DeleteAllPrefstore::Delete);
+    type.ExecutionOrder(Order::kFirst).Method("Delete", &DeleteAllPrefstore::Delete);
 }
 
 void DeleteAllPrefstore::Delete() {

@@ -1,9 +1,13 @@
 #include "foundation/spawners/spawner.h"
 
+#include "foundation/execution_order.h"
+
 namespace VorunGames::Spawners {
 
 void Spawner::Describe(engine::TypeBuilder<Spawner>& type) {
-    type.ExecutionOrder(-1).Field("original", &Spawner::original).Field("asChild", &Spawner::asChild);
+    type.ExecutionOrder(Order::kBeforeDefault)
+        .Field("original", &Spawner::original)
+        .Field("asChild", &Spawner::asChild);
 }
 
 engine::Ref<engine::Node> Spawner::Spawn(bool autoActivation) {

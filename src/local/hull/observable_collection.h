@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "foundation/execution_order.h"
 #include "foundation/registry/ordered_map.h"
 
 class ObservableCollectionAgent;
@@ -61,7 +62,9 @@ private:
 /// Takes a destroyed combatant out of its collection at the end of that frame.
 class CollectionElementRemover final : public engine::Component {
 public:
-    static void Describe(engine::TypeBuilder<CollectionElementRemover>& type) { type.ExecutionOrder(1); }
+    static void Describe(engine::TypeBuilder<CollectionElementRemover>& type) {
+        type.ExecutionOrder(VorunGames::Order::kAfterDefault);
+    }
 
 private:
     void OnStarted() override;

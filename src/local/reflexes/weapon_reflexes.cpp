@@ -1,10 +1,12 @@
 #include "local/reflexes/weapon_reflexes.h"
 
+#include "foundation/execution_order.h"
+
 using engine::Routine;
 
 // Its execution order puts it after the navigation, whose destination it judges.
 void AutoGun::Describe(engine::TypeBuilder<AutoGun>& type) {
-    type.Base<Reflex>().ExecutionOrder(1);
+    type.Base<Reflex>().ExecutionOrder(VorunGames::Order::kAfterDefault);
 }
 
 void AutoGun::OnCreated() {

@@ -1,10 +1,12 @@
 #include "local/simple_flight/aerodynamics.h"
 
+#include "foundation/execution_order.h"
+
 using engine::Node;
 using engine::Ref;
 
 void Aerodynamics::Describe(engine::TypeBuilder<Aerodynamics>& type) {
-    type.ExecutionOrder(-1)
+    type.ExecutionOrder(VorunGames::Order::kBeforeDefault)
         .Field("pool", &Aerodynamics::pool)
         .Field("highAltitudeTail", &Aerodynamics::highAltitudeTail)
         .Field("leftFuselageAirflowTurbulence", &Aerodynamics::leftFuselageAirflowTurbulence)

@@ -1,5 +1,7 @@
 #include "local/simple_flight/aiming.h"
 
+#include "foundation/execution_order.h"
+
 using engine::Node;
 using engine::Ref;
 
@@ -26,7 +28,7 @@ void Aiming::OnPhysicsStep() {
 }
 
 void Navigation_::Describe(engine::TypeBuilder<Navigation_>& type) {
-    type.ExecutionOrder(-1)
+    type.ExecutionOrder(VorunGames::Order::kBeforeDefault)
         .Field("target", &Navigation_::target)
         .Field("direction", &Navigation_::direction)
         .Field("flight", &Navigation_::flight)

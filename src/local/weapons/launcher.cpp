@@ -1,10 +1,12 @@
 #include "local/weapons/launcher.h"
 
+#include "foundation/execution_order.h"
+
 using engine::Ref;
 
 // Its execution order puts it after the pylons' spawners, which hang the missiles that it looks for.
 void Launcher::Describe(engine::TypeBuilder<Launcher>& type) {
-    type.ExecutionOrder(1).Field("onLaunch", &Launcher::onLaunch);
+    type.ExecutionOrder(VorunGames::Order::kAfterDefault).Field("onLaunch", &Launcher::onLaunch);
 }
 
 void Launcher::OnEnabled() {

@@ -1,9 +1,10 @@
 #include "match/hangar/outfitting_relay.h"
 
+#include "foundation/execution_order.h"
 #include "match/hangar/stored_vehicle.h"
 
 void OutfittingRelay::Describe(engine::TypeBuilder<OutfittingRelay>& type) {
-    type.ExecutionOrder(-1)
+    type.ExecutionOrder(VorunGames::Order::kBeforeDefault)
         .Field("outfitting", &OutfittingRelay::outfitting)
         .Field("onSelect", &OutfittingRelay::onSelect)
         .Field("onView", &OutfittingRelay::onView)

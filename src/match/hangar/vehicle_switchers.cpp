@@ -1,5 +1,6 @@
 #include "match/hangar/vehicle_switchers.h"
 
+#include "foundation/execution_order.h"
 #include "foundation/sequences/scene_loading_execution_agent.h"
 #include "match/hangar/stored_vehicle.h"
 #include "match/outfitting/aircraft_display.h"
@@ -36,7 +37,7 @@ void VehicleIconSwitcher::Follow(const std::string& vehicle) {
 }
 
 void VehicleSceneLoaderSwitcher::Describe(engine::TypeBuilder<VehicleSceneLoaderSwitcher>& type) {
-    type.Base<VehicleFollower>().ExecutionOrder(-1);
+    type.Base<VehicleFollower>().ExecutionOrder(VorunGames::Order::kBeforeDefault);
 }
 
 void VehicleSceneLoaderSwitcher::Follow(const std::string& vehicle) {

@@ -1,12 +1,14 @@
 #include "presentation/cameras/cameras_pool.h"
 
+#include "foundation/execution_order.h"
+
 namespace VorunGames::Camrig {
 
 using engine::Node;
 using engine::Ref;
 
 void CamrigCamerasPool::Describe(engine::TypeBuilder<CamrigCamerasPool>& type) {
-    type.ExecutionOrder(-1)
+    type.ExecutionOrder(Order::kBeforeDefault)
         .Field("original", &CamrigCamerasPool::original)
         .Field("capacity", &CamrigCamerasPool::capacity);
 }

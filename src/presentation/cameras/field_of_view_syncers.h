@@ -2,13 +2,16 @@
 
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
+#include "foundation/execution_order.h"
 
 namespace VorunGames::Camrig {
 
 /// Gives the camera on its node the field of view of another, once the brain has set that.
 class AbstractFieldOfViewSyncer : public engine::Component {
 public:
-    static void Describe(engine::TypeBuilder<AbstractFieldOfViewSyncer>& type) { type.ExecutionOrder(101); }
+    static void Describe(engine::TypeBuilder<AbstractFieldOfViewSyncer>& type) {
+        type.ExecutionOrder(Order::kAfterCameraRig);
+    }
 
 private:
     void OnStarted() override;

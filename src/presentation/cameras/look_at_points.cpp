@@ -1,6 +1,7 @@
 #include "presentation/cameras/look_at_points.h"
 
 #include "engine/camera/virtual_camera.h"
+#include "foundation/execution_order.h"
 #include "foundation/spawners/spawn_provider.h"
 
 namespace VorunGames::Camrig {
@@ -14,7 +15,7 @@ using AtTarget = CamrigCamerasPoolLookAtTarget;
 
 void AbstractLookAtPoint::Describe(engine::TypeBuilder<AbstractLookAtPoint>& type) {
     // Ahead of the pool, to hear of every copy that it makes.
-    type.ExecutionOrder(-2).Field("maxAngle", &AbstractLookAtPoint::maxAngle);
+    type.ExecutionOrder(Order::kInput).Field("maxAngle", &AbstractLookAtPoint::maxAngle);
 }
 
 void AbstractLookAtPoint::OnCreated() {

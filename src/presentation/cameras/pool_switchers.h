@@ -2,6 +2,7 @@
 
 #include "aircraft/controls/abstract_control_target_handler.h"
 #include "aircraft/navigation/navigation_providers.h"
+#include "foundation/execution_order.h"
 #include "presentation/cameras/cameras_pool.h"
 
 // Each decides when the view of one pool is on. Of the views that are on, the cameras' priority picks one.
@@ -19,7 +20,9 @@ class CamrigCamerasPoolFollowSwitcher final : public Controls::AbstractControlTa
 /// On while the hub's aircraft has a target, which the cameras look at. Its pool is at or above it.
 class CamrigCamerasPoolTrackingTargetSwitcher final : public Controls::AbstractControlTargetHandler {
 public:
-    static void Describe(engine::TypeBuilder<CamrigCamerasPoolTrackingTargetSwitcher>& type) { type.ExecutionOrder(1); }
+    static void Describe(engine::TypeBuilder<CamrigCamerasPoolTrackingTargetSwitcher>& type) {
+        type.ExecutionOrder(Order::kAfterDefault);
+    }
 
 private:
     void OnCreated() override;

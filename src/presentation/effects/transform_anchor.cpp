@@ -1,8 +1,10 @@
 #include "presentation/effects/transform_anchor.h"
 
+#include "foundation/execution_order.h"
+
 void TransformAnchor::Describe(engine::TypeBuilder<TransformAnchor>& type) {
     // After the camera rig, so that what is anchored to a camera does not trail it by a frame.
-    type.ExecutionOrder(101)
+    type.ExecutionOrder(VorunGames::Order::kAfterCameraRig)
         .Field("source", &TransformAnchor::source)
         .Field("syncRotation", &TransformAnchor::syncRotation)
         .Field("localAnchorPos", &TransformAnchor::localAnchorPos)

@@ -1,6 +1,7 @@
 #include "presentation/hud/aim_overlays.h"
 
 #include "engine/animation/animator.h"
+#include "foundation/execution_order.h"
 #include "presentation/hud/canvas_mapping.h"
 #include "presentation/hud/ui_radial_progressbar.h"
 #include "presentation/hud/ui_screen_space_anchor.h"
@@ -41,7 +42,7 @@ void AbstractAimOverlay::OnFrame() {
 }
 
 void UIAimingPointController::Describe(engine::TypeBuilder<UIAimingPointController>& type) {
-    type.ExecutionOrder(kAfterAnchors).Field("aimContainer", &UIAimingPointController::aimContainer);
+    type.ExecutionOrder(Order::kAfterAnchors).Field("aimContainer", &UIAimingPointController::aimContainer);
 }
 
 void UIAimingPointController::Track(const Node& aircraft, const Node& target) {

@@ -6,11 +6,6 @@
 // Between the world, the screen and a canvas that fills the screen. `canvas` is its rectangle, centred on the origin.
 namespace VorunGames::UI {
 
-/// Execution orders in the late frame, all behind the camera rig: who feeds an anchor, the anchors, and who reads one.
-inline constexpr int kBeforeAnchors = 102;
-inline constexpr int kAnchors = 103;
-inline constexpr int kAfterAnchors = 104;
-
 struct CanvasPoint {
     engine::Vec2 position;
     /// Inside the canvas, its edges included, and in front of the camera.

@@ -1,5 +1,6 @@
 #include "presentation/hud/ui_direction_control.h"
 
+#include "foundation/execution_order.h"
 #include "presentation/hud/canvas_mapping.h"
 
 namespace VorunGames::UI {
@@ -8,7 +9,7 @@ using engine::Node;
 using engine::Ref;
 
 void UIDirectionControl::Describe(engine::TypeBuilder<UIDirectionControl>& type) {
-    type.ExecutionOrder(kBeforeAnchors)
+    type.ExecutionOrder(Order::kBeforeAnchors)
         .Method("OnPointerDown", &UIDirectionControl::OnPointerDown)
         .Method("OnPointerUp", &UIDirectionControl::OnPointerUp);
 }

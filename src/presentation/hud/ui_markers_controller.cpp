@@ -2,6 +2,7 @@
 
 #include "aircraft/controls/controls_trigger.h"
 #include "engine/ui/graphic.h"
+#include "foundation/execution_order.h"
 #include "foundation/spawners/spawner.h"
 #include "presentation/hud/ui_screen_space_anchor.h"
 
@@ -48,7 +49,7 @@ void UIMarkersController::Clear() {
 
 void UIMarkersTeamColorController::Describe(engine::TypeBuilder<UIMarkersTeamColorController>& type) {
     // It must know the player's team before the first marker is activated, so it joins the hub first.
-    type.ExecutionOrder(-1)
+    type.ExecutionOrder(Order::kBeforeDefault)
         .Field("ally", &UIMarkersTeamColorController::ally)
         .Field("enemy", &UIMarkersTeamColorController::enemy);
 }

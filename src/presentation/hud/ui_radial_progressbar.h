@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "foundation/execution_order.h"
 
 namespace VorunGames::UI {
 
@@ -25,7 +26,9 @@ public:
 /// place and its two ends trade theirs.
 class UIAimDistanceFillFlip final : public engine::Component {
 public:
-    static void Describe(engine::TypeBuilder<UIAimDistanceFillFlip>& type) { type.ExecutionOrder(1); }
+    static void Describe(engine::TypeBuilder<UIAimDistanceFillFlip>& type) {
+        type.ExecutionOrder(Order::kAfterDefault);
+    }
 
 private:
     void OnCreated() override;

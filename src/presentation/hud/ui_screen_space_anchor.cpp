@@ -1,5 +1,6 @@
 #include "presentation/hud/ui_screen_space_anchor.h"
 
+#include "foundation/execution_order.h"
 #include "presentation/hud/canvas_mapping.h"
 #include "presentation/hud/labels.h"
 #include "presentation/hud/mesh_bounds.h"
@@ -13,7 +14,7 @@ using engine::Ref;
 using engine::Vec3;
 
 void UIScreenSpaceAnchor::Describe(engine::TypeBuilder<UIScreenSpaceAnchor>& type) {
-    type.ExecutionOrder(kAnchors)
+    type.ExecutionOrder(Order::kAnchors)
         .Field("worldOffset", &UIScreenSpaceAnchor::worldOffset)
         .Field("boundsOffset", &UIScreenSpaceAnchor::boundsOffset)
         .Field("localOffsetMode", &UIScreenSpaceAnchor::localOffsetMode)
@@ -64,7 +65,7 @@ void UIScreenSpaceAnchor::TurnWithAnchor() {
 }
 
 void UIVelocityDirection::Describe(engine::TypeBuilder<UIVelocityDirection>& type) {
-    type.ExecutionOrder(kBeforeAnchors);
+    type.ExecutionOrder(Order::kBeforeAnchors);
 }
 
 void UIVelocityDirection::OnPhysicsStep() {

@@ -1,6 +1,7 @@
 #include "presentation/hud/ui_world_to_screen.h"
 
 #include "engine/ui/rect_transform.h"
+#include "foundation/execution_order.h"
 #include "presentation/hud/canvas_mapping.h"
 
 namespace VorunGames::UI {
@@ -25,7 +26,7 @@ void UICanvasCameraConfigurator::OnCreated() {
 }
 
 void UIElementLookToCanvasCenter::Describe(engine::TypeBuilder<UIElementLookToCanvasCenter>& type) {
-    type.ExecutionOrder(kAfterAnchors).Field("correction", &UIElementLookToCanvasCenter::correction);
+    type.ExecutionOrder(Order::kAfterAnchors).Field("correction", &UIElementLookToCanvasCenter::correction);
 }
 
 void UIElementLookToCanvasCenter::OnLateFrame() {

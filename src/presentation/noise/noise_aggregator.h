@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "foundation/execution_order.h"
 #include "foundation/pool/pool_interfaces.h"
 
 namespace VorunGames::Noise {
@@ -18,7 +19,7 @@ public:
 /// Sums what the emitters at and below it add in one frame.
 class NoiseAggregator final : public engine::Component, public Pool::IPoolElement, public INoiseProvider {
 public:
-    static void Describe(engine::TypeBuilder<NoiseAggregator>& type) { type.ExecutionOrder(1); }
+    static void Describe(engine::TypeBuilder<NoiseAggregator>& type) { type.ExecutionOrder(Order::kAfterDefault); }
 
     void AddNoise(float value) override { m_current += enabled() ? value : 0; }
     float Current() const override { return m_current; }

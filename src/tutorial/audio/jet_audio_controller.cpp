@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/render/camera.h"
+#include "foundation/execution_order.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr std::string_view kFilter = "Jet Highpass";
 
 void JetAudioController::Describe(engine::TypeBuilder<JetAudioController>& type) {
     using Self = JetAudioController;
-    type.ExecutionOrder(102)
+    type.ExecutionOrder(VorunGames::Order::kBeforeAnchors)
         .Field("flight", &Self::flight)
         .Field("mixer", &Self::mixer)
         .Field("jetCompressor", &Self::jetCompressor)

@@ -1,5 +1,7 @@
 #include "tutorial/cameras/flight_views.h"
 
+#include "foundation/execution_order.h"
+
 using engine::Node;
 using engine::Ref;
 using Follow = CamrigFollowViewController;
@@ -17,7 +19,7 @@ bool Notice(Ref<Node>& seen, const Ref<Node>& latest) {
 }  // namespace
 
 void Follow::Describe(engine::TypeBuilder<Follow>& type) {
-    type.Base<AbstractCamrigCamerasPool>().ExecutionOrder(-1);
+    type.Base<AbstractCamrigCamerasPool>().ExecutionOrder(VorunGames::Order::kBeforeDefault);
 }
 
 void Follow::OnControlTargetSet(const Ref<Node>& aircraft) {

@@ -1,6 +1,7 @@
 #include "tutorial/hud/anchor_container.h"
 
 #include "engine/animation/animator.h"
+#include "foundation/execution_order.h"
 #include "presentation/hud/canvas_mapping.h"
 #include "presentation/hud/mesh_bounds.h"
 
@@ -10,7 +11,7 @@ using Container = UIScreenSpaceTransformAnchorContainer;
 namespace UI = VorunGames::UI;
 
 void Container::Describe(engine::TypeBuilder<Container>& type) {
-    type.ExecutionOrder(UI::kAnchors)
+    type.ExecutionOrder(VorunGames::Order::kAnchors)
         .Field("anchor", &Container::anchor)
         .Field("offset", &Container::offset)
         .Field("boundsOffset", &Container::boundsOffset)
@@ -68,7 +69,8 @@ void Container::Turn(const Camera& camera) {
 }
 
 void UIVelocityDirectionController::Describe(engine::TypeBuilder<UIVelocityDirectionController>& type) {
-    type.ExecutionOrder(UI::kBeforeAnchors).Field("rigidbody", &UIVelocityDirectionController::m_rigidbody);
+    type.ExecutionOrder(VorunGames::Order::kBeforeAnchors)
+        .Field("rigidbody", &UIVelocityDirectionController::m_rigidbody);
 }
 
 void UIVelocityDirectionController::OnLateFrame() {

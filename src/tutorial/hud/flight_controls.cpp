@@ -1,6 +1,7 @@
 #include "tutorial/hud/flight_controls.h"
 
 #include "engine/render/screen.h"
+#include "foundation/execution_order.h"
 #include "presentation/hud/canvas_mapping.h"
 
 using engine::Canvas;
@@ -9,7 +10,7 @@ using Reticle = UIAircraftFlightAligningController;
 namespace UI = VorunGames::UI;
 
 void Reticle::Describe(engine::TypeBuilder<Reticle>& type) {
-    type.ExecutionOrder(UI::kBeforeAnchors)
+    type.ExecutionOrder(VorunGames::Order::kBeforeAnchors)
         .Field("aircraft", &Reticle::aircraft)
         .Field("mode", &Reticle::mode)
         .Method("OnPointerDown", &Reticle::OnPointerDown)

@@ -4,13 +4,14 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/execution_order.h"
 
 using engine::Camera;
 using engine::Vec3;
 
 void UIWorldDepthContainer::Describe(engine::TypeBuilder<UIWorldDepthContainer>& type) {
     // Behind the camera rig, or the layer would trail the view by a frame.
-    type.ExecutionOrder(101)
+    type.ExecutionOrder(VorunGames::Order::kAfterCameraRig)
         .Field("distance", &UIWorldDepthContainer::distance)
         .Field("forceUpdate", &UIWorldDepthContainer::forceUpdate)
         .Field("scale", &UIWorldDepthContainer::m_scale);
@@ -27,7 +28,7 @@ void UIWorldDepthContainer::OnLateFrame() {
 }
 
 void UICameraDepthOfFieldSync::Describe(engine::TypeBuilder<UICameraDepthOfFieldSync>& type) {
-    type.ExecutionOrder(101);
+    type.ExecutionOrder(VorunGames::Order::kAfterCameraRig);
 }
 
 void UICameraDepthOfFieldSync::OnLateFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "foundation/execution_order.h"
 
 /// A layer of a world canvas, as large as the node "Canvas Scaler" below its root. At 100 metres it has that one's
 /// scale.
@@ -26,7 +27,7 @@ private:
 /// authored in one template with the HUD that refers to it.
 class RootOnCreation final : public engine::Component {
 public:
-    static void Describe(engine::TypeBuilder<RootOnCreation>& type) { type.ExecutionOrder(-1000); }
+    static void Describe(engine::TypeBuilder<RootOnCreation>& type) { type.ExecutionOrder(VorunGames::Order::kFirst); }
 
 private:
     void OnCreated() override { node().SetParent(nullptr); }

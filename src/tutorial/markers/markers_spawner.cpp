@@ -1,5 +1,6 @@
 #include "tutorial/markers/markers_spawner.h"
 
+#include "foundation/execution_order.h"
 #include "tutorial/hud/anchor_container.h"
 #include "tutorial/hud/indicator.h"
 
@@ -7,7 +8,7 @@ using engine::Node;
 using engine::Ref;
 
 void MarkersSpawner::Describe(engine::TypeBuilder<MarkersSpawner>& type) {
-    type.ExecutionOrder(-1)
+    type.ExecutionOrder(VorunGames::Order::kBeforeDefault)
         .Field("controllable", &MarkersSpawner::controllable)
         .Field("collection", &MarkersSpawner::collection)
         .Field("marker", &MarkersSpawner::marker)
