@@ -24,8 +24,9 @@ float DragCompensation(float drag) {
 }
 
 void ApplyFlightForces(engine::Rigidbody& body, const engine::Node& aircraft, float speed, const Vec3& turnRates) {
-    body.AddTorque(aircraft.DirectionToWorld(turnRates * engine::kDegToRad * DragCompensation(body.angularDrag)));
-    body.AddForce(aircraft.forward() * speed * DragCompensation(body.drag));
+    body.AddAngularAcceleration(
+        aircraft.DirectionToWorld(turnRates * engine::kDegToRad * DragCompensation(body.angularDrag)));
+    body.AddAcceleration(aircraft.forward() * speed * DragCompensation(body.drag));
 }
 
 }  // namespace VorunGames::Flight

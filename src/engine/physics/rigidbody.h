@@ -48,11 +48,11 @@ public:
     Vec3 LocalVelocity() const { return glm::conjugate(rotation()) * velocity; }
 
     /// Accelerations throughout the next physics step, whatever the mass.
-    void AddForce(const Vec3& force);
-    void AddTorque(const Vec3& radians);
+    void AddAcceleration(const Vec3& acceleration);
+    void AddAngularAcceleration(const Vec3& acceleration);
 
     /// Off centre it also turns the body, as it would a solid ball the size of the body's collider.
-    void AddForceAt(const Vec3& force, const Vec3& worldPoint);
+    void AddAccelerationAt(const Vec3& acceleration, const Vec3& worldPoint);
 
     void CheckContent() override;
     void OnEnabled() override;
