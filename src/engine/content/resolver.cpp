@@ -22,7 +22,7 @@ private:
 };
 
 void CollectNamed(Node& node, std::string_view name, std::vector<Node*>& found) {
-    for (const auto& child : node.children()) {
+    for (const auto& child : node.ownedChildren()) {
         if (child->name() == name) {
             found.push_back(child.get());
         }

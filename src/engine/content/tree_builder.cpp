@@ -99,7 +99,7 @@ void TreeBuilder::ApplyComponents(const Value& list, Node& node, Node& top) {
 }
 
 void TreeBuilder::ApplyChildren(const Value& list, Node& node, Node& top) {
-    std::vector<Ref<Node>> inherited = node.Children();
+    std::vector<Ref<Node>> inherited = node.ChildSnapshot();
     for (const Value& item : list.items()) {
         const auto name = Read<std::string>(item, "name", "");
         const bool isPath = name.find('/') != std::string::npos;

@@ -10,7 +10,7 @@ namespace {
 constexpr float kGravity = -9.81F;
 
 bool IsAnyPlayingBelow(const Node& node) {
-    return std::ranges::any_of(node.children(), [](const std::unique_ptr<Node>& child) {
+    return std::ranges::any_of(node.ownedChildren(), [](const std::unique_ptr<Node>& child) {
         const Ref<ParticleSystem> system = child->Find<ParticleSystem>();
         return system ? system->isPlaying() : IsAnyPlayingBelow(*child);
     });
@@ -21,7 +21,7 @@ void ForEachSystem(const Node& node, const Visit& visit) {
     if (const Ref<ParticleSystem> system = node.Find<ParticleSystem>()) {
         visit(*system);
     }
-    for (const std::unique_ptr<Node>& child : node.children()) {
+    for (const std::unique_ptr<Node>& child : node.ownedChildren()) {
         if (child->activeInHierarchy()) {
             ForEachSystem(*child, visit);
         }
