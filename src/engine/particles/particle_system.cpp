@@ -201,14 +201,14 @@ void ParticleSystem::Spawn(float age) {
     if (particleCount() >= maxParticles) {
         return;
     }
-    const Ray ray = shape.Draw();
+    const Ray ray = shape.RandomLaunch();
     Particle particle{.position = ray.origin,
-                      .velocity = ray.direction * Draw(startSpeed),
-                      .lifetime = Draw(startLifetime),
-                      .color = Draw(startColor),
-                      .size = Draw(startSize),
-                      .rotation = Draw(startRotation),
-                      .spin = Draw(spin),
+                      .velocity = ray.direction * RandomIn(startSpeed),
+                      .lifetime = RandomIn(startLifetime),
+                      .color = RandomIn(startColor),
+                      .size = RandomIn(startSize),
+                      .rotation = RandomIn(startRotation),
+                      .spin = RandomIn(spin),
                       .startsRibbon = std::exchange(m_ribbonBroken, false)};
     if (space == Space::World) {
         particle.position = node().PointToWorld(particle.position) - m_velocity * age;
