@@ -34,7 +34,7 @@ void CollectNamed(Node& node, std::string_view name, std::vector<Node*>& found) 
 Object& PartOfType(const Value& value, Object& object, std::string_view typeName) {
     const TypeInfo& type = Service<Content>().catalog().Get(typeName, value);
     const auto* node = dynamic_cast<Node*>(&object);
-    Object* part = node != nullptr ? node->Find(type).get() : &object;
+    Object* part = node != nullptr ? node->FindExact(type).get() : &object;
     if (part == nullptr || part->type() != &type) {
         value.Fail("\"{}\" has no {}", object.name(), typeName);
     }

@@ -123,7 +123,7 @@ void TreeBuilder::ApplyChildren(const Value& list, Node& node, Node& top) {
 void TreeBuilder::LeaveOut(const Value& list, Node& node) {
     for (const Value& item : list.items()) {
         const TypeInfo* type = m_content.catalog().Find(item.AsText());
-        Ref<Object> unwanted = type != nullptr ? node.Find(*type) : nullptr;
+        Ref<Object> unwanted = type != nullptr ? node.FindExact(*type) : nullptr;
         if (const Ref<Node> child = node.FindChild(item.AsText()); !unwanted && child && !node.IsWithin(*child)) {
             unwanted = child;
         }

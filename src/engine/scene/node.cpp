@@ -215,7 +215,7 @@ Component& Node::Add(const TypeInfo& type) {
     return World::Current().lifeCycle().Attach(*this, type);
 }
 
-Ref<Component> Node::Find(const TypeInfo& type) const {
+Ref<Component> Node::FindExact(const TypeInfo& type) const {
     for (const auto& component : m_components) {
         if (component->type() == &type) {
             return *component;

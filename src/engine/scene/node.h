@@ -138,7 +138,7 @@ public:
     }
 
     /// The first component of exactly that class.
-    Ref<Component> Find(const TypeInfo& type) const;
+    Ref<Component> FindExact(const TypeInfo& type) const;
 
     /// Calls the described method of that name on every component here and on the active nodes below that has one.
     void Broadcast(std::string_view method) const;
