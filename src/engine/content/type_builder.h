@@ -86,15 +86,15 @@ TypeInfo MakeTypeInfo() {
         info.create = []() -> std::unique_ptr<Object> { return std::unique_ptr<Object>(new T()); };
     }
     if constexpr (std::derived_from<T, Component>) {
-        DescribeComponent(info, {!requires { requires InheritedHook<decltype(&T::OnPhysicsStep)>;
+        // A hook whose address cannot be taken, as when two bases declare it, counts as overridden.
+        constexpr bool steps = !requires { requires InheritedHook<decltype(&T::OnPhysicsStep)>; };
+        constexpr bool frames = !requires { requires InheritedHook<decltype(&T::OnFrame)>; };
+        constexpr bool lateFrames = !requires { requires InheritedHook<decltype(&T::OnLateFrame)>; };
+        DescribeComponent(info, {steps, frames, lateFrames});
     }
-    , !requires { requires InheritedHook<decltype(&T::OnFrame)>; },
-        !requires { requires InheritedHook<decltype(&T::OnLateFrame)>; }
-});
-}  // namespace detail
-TypeBuilder<T>(info).template Base<T>();
-return info;
-}  // namespace engine
+    TypeBuilder<T>(info).template Base<T>();
+    return info;
+}
 
 }  // namespace detail
 
