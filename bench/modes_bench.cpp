@@ -61,7 +61,7 @@ double PeakResidentMegabytes() {
 }
 
 engine::Ref<engine::Node> FindActive(engine::Node& parent, std::string_view name) {
-    for (const auto& child : parent.children()) {
+    for (const auto& child : parent.ownedChildren()) {
         if (!child->activeInHierarchy()) {
             continue;
         }

@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 Node* FindNamed(Node& parent, std::string_view name) {
-    for (const auto& child : parent.children()) {
+    for (const auto& child : parent.ownedChildren()) {
         if (Node* found = child->name() == name ? child.get() : FindNamed(*child, name)) {
             return found;
         }

@@ -83,7 +83,7 @@ Condition AgreesWithLedger(const Value& map, std::string_view key, Figures (*fig
                 return "no such node is active";
             }
             const Ref<Text> label = node->Find<Text>();
-            std::string shown = label ? label->text() : std::to_string(node->Children().size());
+            std::string shown = label ? label->text() : std::to_string(node->ChildSnapshot().size());
             std::erase_if(shown, [](char c) { return c == ',' || c == ' ' || c == '+'; });
             const std::string expected = FormatNumber(figures().at(figure), "");
             if (shown != expected) {

@@ -48,7 +48,7 @@ std::uint64_t HashTransforms(const Node& node, std::uint64_t hash) {
     for (const float number : {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z}) {
         hash = (hash ^ std::bit_cast<std::uint32_t>(number)) * 0x100000001B3ULL;
     }
-    for (const auto& child : node.children()) {
+    for (const auto& child : node.ownedChildren()) {
         hash = HashTransforms(*child, hash);
     }
     return hash;
@@ -56,7 +56,7 @@ std::uint64_t HashTransforms(const Node& node, std::uint64_t hash) {
 
 Ref<Node> FindActiveBelow(Node& parent, std::string_view path) {
     const std::string_view first = path.substr(0, path.find('/'));
-    for (const auto& child : parent.children()) {
+    for (const auto& child : parent.ownedChildren()) {
         if (!child->activeInHierarchy()) {
             continue;
         }

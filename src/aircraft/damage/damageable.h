@@ -27,7 +27,7 @@ public:
     /// Does nothing to an aircraft that is destroyed already.
     void Destruction(Hit hit);
 
-    /// Both go round the hit bus.
+    /// Both hand their hit straight to the integrity, past the hit bus, so that no other listener of it hears them.
     void LethalHit() { OnHit(Hit::SelfInflicted(node(), 0, m_current)); }
     void TestHit() { OnHit(Hit::SelfInflicted(node(), 0, m_current * 0.5F)); }
 

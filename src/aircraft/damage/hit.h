@@ -35,7 +35,7 @@ struct Hit {
           normal(surfaceNormal),
           isLocal(local) {}
 
-    /// A hit that comes from no direction in particular, with `id` as both dealer and receiver.
+    /// A hit at the node's origin along its forward axis, with `id` as both dealer and receiver.
     static Hit SelfInflicted(const engine::Node& node, int id, float damage) {
         return {id, id, damage, {}, node.forward(), node.up(), true};
     }

@@ -3,7 +3,7 @@
 namespace VorunGames::DamageModel {
 
 void ParticleSystemsShooter::OnDeploy() {
-    for (const auto& barrel : node().children()) {
+    for (const auto& barrel : node().ownedChildren()) {
         m_systems.push_back(barrel->FindAllInChildren<engine::ParticleSystem>(engine::Search::IncludeInactive));
     }
 }

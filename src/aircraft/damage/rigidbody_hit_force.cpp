@@ -18,8 +18,8 @@ void RigidbodyHitForce::OnLifecycleComplete() {
 }
 
 void RigidbodyHitForce::OnHit(const Hit& hit) {
-    FindInParents<engine::Rigidbody>()->AddForceAt(engine::Normalized(hit.velocity) * hitForce,
-                                                   node().PointToWorld(hit.point));
+    FindInParents<engine::Rigidbody>()->AddAccelerationAt(engine::Normalized(hit.velocity) * hitForce,
+                                                          node().PointToWorld(hit.point));
 }
 
 }  // namespace VorunGames::DamageModel

@@ -74,7 +74,7 @@ void Flight::OnPhysicsStep() {
                                         angularSensivityTime * kSmoothingScale, Clock::kStep);
     m_actualThrottle = engine::SmoothDamp(m_actualThrottle, m_throttleProvider->Throttle(), actualDeltaThrottle,
                                           movementSensivityTime * kSmoothingScale, Clock::kStep);
-    ApplyFlightForces(*m_rigidbody, node(), m_actualThrottle * maxSpeed, maxAngularVelocity * m_actualTorque);
+    ApplyFlightAccelerations(*m_rigidbody, node(), m_actualThrottle * maxSpeed, maxAngularVelocity * m_actualTorque);
 }
 
 void Flight::UseDrag(bool used) {

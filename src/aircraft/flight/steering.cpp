@@ -23,9 +23,11 @@ float DragCompensation(float drag) {
     return drag / (1 - engine::Clock::kStep * drag);
 }
 
-void ApplyFlightForces(engine::Rigidbody& body, const engine::Node& aircraft, float speed, const Vec3& turnRates) {
-    body.AddTorque(aircraft.DirectionToWorld(turnRates * engine::kDegToRad * DragCompensation(body.angularDrag)));
-    body.AddForce(aircraft.forward() * speed * DragCompensation(body.drag));
+void ApplyFlightAccelerations(engine::Rigidbody& body, const engine::Node& aircraft, float speed,
+                              const Vec3& turnRates) {
+    body.AddAngularAcceleration(
+        aircraft.DirectionToWorld(turnRates * engine::kDegToRad * DragCompensation(body.angularDrag)));
+    body.AddAcceleration(aircraft.forward() * speed * DragCompensation(body.drag));
 }
 
 }  // namespace VorunGames::Flight

@@ -25,7 +25,7 @@ float DragCompensation(float drag);
 
 /// Pushes the body for one physics step so that, against its drags, it settles at that forward speed and at those
 /// turn rates, in degrees a second about the aircraft's own axes.
-void ApplyFlightForces(engine::Rigidbody& body, const engine::Node& aircraft, float speed,
-                       const engine::Vec3& turnRates);
+void ApplyFlightAccelerations(engine::Rigidbody& body, const engine::Node& aircraft, float speed,
+                              const engine::Vec3& turnRates);
 
 }  // namespace VorunGames::Flight

@@ -14,7 +14,7 @@ Object& FindAnimatedObject(const Track& track, Node& root, std::string_view type
     if (typeName.empty()) {
         return *node;
     }
-    const Ref<Component> component = node->Find(Service<Content>().catalog().Get(typeName, track.source));
+    const Ref<Component> component = node->FindExact(Service<Content>().catalog().Get(typeName, track.source));
     if (!component) {
         track.source.Fail("\"{}\" has no {}", node->name(), typeName);
     }

@@ -23,7 +23,7 @@ void CopyStructure(const Node& original, Node& copy, CloneMap& map, ComponentPai
         map.Add(*component, twin);
         components.emplace_back(component.get(), &twin);
     }
-    for (const auto& child : original.children()) {
+    for (const auto& child : original.ownedChildren()) {
         Node& twin = *Node::Create(child->name(), copy);
         CopyNodeState(*child, twin);
         twin.SetActive(child->activeSelf());

@@ -22,7 +22,7 @@ private:
 };
 
 void CollectNamed(Node& node, std::string_view name, std::vector<Node*>& found) {
-    for (const auto& child : node.children()) {
+    for (const auto& child : node.ownedChildren()) {
         if (child->name() == name) {
             found.push_back(child.get());
         }
@@ -34,7 +34,7 @@ void CollectNamed(Node& node, std::string_view name, std::vector<Node*>& found) 
 Object& PartOfType(const Value& value, Object& object, std::string_view typeName) {
     const TypeInfo& type = Service<Content>().catalog().Get(typeName, value);
     const auto* node = dynamic_cast<Node*>(&object);
-    Object* part = node != nullptr ? node->Find(type).get() : &object;
+    Object* part = node != nullptr ? node->FindExact(type).get() : &object;
     if (part == nullptr || part->type() != &type) {
         value.Fail("\"{}\" has no {}", object.name(), typeName);
     }

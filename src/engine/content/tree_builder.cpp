@@ -99,7 +99,7 @@ void TreeBuilder::ApplyComponents(const Value& list, Node& node, Node& top) {
 }
 
 void TreeBuilder::ApplyChildren(const Value& list, Node& node, Node& top) {
-    std::vector<Ref<Node>> inherited = node.Children();
+    std::vector<Ref<Node>> inherited = node.ChildSnapshot();
     for (const Value& item : list.items()) {
         const auto name = Read<std::string>(item, "name", "");
         const bool isPath = name.find('/') != std::string::npos;
@@ -123,7 +123,7 @@ void TreeBuilder::ApplyChildren(const Value& list, Node& node, Node& top) {
 void TreeBuilder::LeaveOut(const Value& list, Node& node) {
     for (const Value& item : list.items()) {
         const TypeInfo* type = m_content.catalog().Find(item.AsText());
-        Ref<Object> unwanted = type != nullptr ? node.Find(*type) : nullptr;
+        Ref<Object> unwanted = type != nullptr ? node.FindExact(*type) : nullptr;
         if (const Ref<Node> child = node.FindChild(item.AsText()); !unwanted && child && !node.IsWithin(*child)) {
             unwanted = child;
         }

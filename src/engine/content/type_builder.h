@@ -79,16 +79,6 @@ concept InheritedHook = std::same_as<Pointer, void (Component::*)()>;
 
 void DescribeComponent(TypeInfo& info, std::array<bool, kPhaseCount> hooks);
 
-/// Which of the phase hooks T, or a class between it and Component, declares again: only those phases list it. A hook
-/// that is declared private or twice counts as declared, since its address then is not plainly Component's.
-template <class T>
-std::array<bool, kPhaseCount> DeclaredHooks() {
-    constexpr bool physicsStep = !requires { requires InheritedHook<decltype(&T::OnPhysicsStep)>; };
-    constexpr bool frame = !requires { requires InheritedHook<decltype(&T::OnFrame)>; };
-    constexpr bool lateFrame = !requires { requires InheritedHook<decltype(&T::OnLateFrame)>; };
-    return {physicsStep, frame, lateFrame};
-}
-
 template <class T>
 TypeInfo MakeTypeInfo() {
     TypeInfo info{&typeid(T)};
@@ -96,7 +86,11 @@ TypeInfo MakeTypeInfo() {
         info.create = []() -> std::unique_ptr<Object> { return std::unique_ptr<Object>(new T()); };
     }
     if constexpr (std::derived_from<T, Component>) {
-        DescribeComponent(info, DeclaredHooks<T>());
+        // A hook whose address cannot be taken, as when two bases declare it, counts as overridden.
+        constexpr bool steps = !requires { requires InheritedHook<decltype(&T::OnPhysicsStep)>; };
+        constexpr bool frames = !requires { requires InheritedHook<decltype(&T::OnFrame)>; };
+        constexpr bool lateFrames = !requires { requires InheritedHook<decltype(&T::OnLateFrame)>; };
+        DescribeComponent(info, {steps, frames, lateFrames});
     }
     TypeBuilder<T>(info).template Base<T>();
     return info;

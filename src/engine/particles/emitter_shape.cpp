@@ -39,7 +39,7 @@ void EmitterShape::Describe(TypeBuilder<EmitterShape>& type) {
         .Field("offset", &EmitterShape::offset);
 }
 
-Ray EmitterShape::Draw() const {
+Ray EmitterShape::RandomLaunch() const {
     switch (kind) {
         case Kind::Ring:
             return FromCone(*this, 1);

@@ -27,7 +27,7 @@ struct EmitterShape {
     Vec3 size;
     Vec3 offset;
 
-    Ray Draw() const;
+    Ray RandomLaunch() const;
 };
 
 }  // namespace engine

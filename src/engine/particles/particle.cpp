@@ -24,11 +24,11 @@ void ReadPlain(const Value& value, Spread<Color>& out) {
     out = ReadSpread<Color>(value);
 }
 
-float Draw(const Spread<float>& spread) {
+float RandomIn(const Spread<float>& spread) {
     return spread.min == spread.max ? spread.min : Random::Range(spread.min, spread.max);
 }
 
-Color Draw(const Spread<Color>& spread) {
+Color RandomIn(const Spread<Color>& spread) {
     return spread.min == spread.max ? spread.min : Lerp(spread.min, spread.max, Random::Value());
 }
 

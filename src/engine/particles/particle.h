@@ -34,7 +34,7 @@ struct Spread {
 void ReadPlain(const Value& value, Spread<float>& out);
 void ReadPlain(const Value& value, Spread<Color>& out);
 
-float Draw(const Spread<float>& spread);
-Color Draw(const Spread<Color>& spread);
+float RandomIn(const Spread<float>& spread);
+Color RandomIn(const Spread<Color>& spread);
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace {
 constexpr float kGravity = -9.81F;
 
 bool IsAnyPlayingBelow(const Node& node) {
-    return std::ranges::any_of(node.children(), [](const std::unique_ptr<Node>& child) {
+    return std::ranges::any_of(node.ownedChildren(), [](const std::unique_ptr<Node>& child) {
         const Ref<ParticleSystem> system = child->Find<ParticleSystem>();
         return system ? system->isPlaying() : IsAnyPlayingBelow(*child);
     });
@@ -21,7 +21,7 @@ void ForEachSystem(const Node& node, const Visit& visit) {
     if (const Ref<ParticleSystem> system = node.Find<ParticleSystem>()) {
         visit(*system);
     }
-    for (const std::unique_ptr<Node>& child : node.children()) {
+    for (const std::unique_ptr<Node>& child : node.ownedChildren()) {
         if (child->activeInHierarchy()) {
             ForEachSystem(*child, visit);
         }
@@ -201,14 +201,14 @@ void ParticleSystem::Spawn(float age) {
     if (particleCount() >= maxParticles) {
         return;
     }
-    const Ray ray = shape.Draw();
+    const Ray ray = shape.RandomLaunch();
     Particle particle{.position = ray.origin,
-                      .velocity = ray.direction * Draw(startSpeed),
-                      .lifetime = Draw(startLifetime),
-                      .color = Draw(startColor),
-                      .size = Draw(startSize),
-                      .rotation = Draw(startRotation),
-                      .spin = Draw(spin),
+                      .velocity = ray.direction * RandomIn(startSpeed),
+                      .lifetime = RandomIn(startLifetime),
+                      .color = RandomIn(startColor),
+                      .size = RandomIn(startSize),
+                      .rotation = RandomIn(startRotation),
+                      .spin = RandomIn(spin),
                       .startsRibbon = std::exchange(m_ribbonBroken, false)};
     if (space == Space::World) {
         particle.position = node().PointToWorld(particle.position) - m_velocity * age;

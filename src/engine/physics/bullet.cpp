@@ -8,9 +8,9 @@ btVector3 ToBullet(const Vec3& v) {
     return {v.x, v.y, v.z};
 }
 
-btTransform ToBullet(const Placement& placement) {
-    const Quat& q = placement.rotation;
-    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(placement.center));
+btTransform ToBullet(const ShapePose& pose) {
+    const Quat& q = pose.rotation;
+    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(pose.center));
 }
 
 Vec3 FromBullet(const btVector3& v) {

@@ -11,7 +11,7 @@ class btTransform;
 namespace engine {
 
 btVector3 ToBullet(const Vec3& v);
-btTransform ToBullet(const Placement& placement);
+btTransform ToBullet(const ShapePose& pose);
 Vec3 FromBullet(const btVector3& v);
 Quat FromBullet(const btQuaternion& q);
 

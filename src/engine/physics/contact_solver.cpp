@@ -93,7 +93,7 @@ void ContactSolver::TakeIn(Collider& collider) {
     if (isGround) {
         m_grounds.push_back(&standIn);
     } else {
-        standIn.bullet.setWorldTransform(ToBullet(PlacementOf(collider)));
+        standIn.bullet.setWorldTransform(ToBullet(ShapePoseOf(collider)));
     }
     if (standIn.body) {
         body->m_radius = shape.outerRadius();
@@ -128,7 +128,7 @@ void ContactSolver::Prepare(StandIn& standIn) {
         standIn.bullet.setCenterOfMassTransform(
             ToBullet({pose.position + pose.rotation * standIn.offset, pose.rotation}));
     } else if (standIn.collider.shape().heightMap() == nullptr) {
-        standIn.bullet.setWorldTransform(ToBullet(PlacementOf(standIn.collider)));
+        standIn.bullet.setWorldTransform(ToBullet(ShapePoseOf(standIn.collider)));
     }
 }
 

@@ -150,7 +150,7 @@ public:
 
     const HeightMap* heightMap() const override { return m_map.get(); }
 
-    std::optional<CastHit> Cast(const Placement& /*place*/, const Sweep& sweep) const override {
+    std::optional<CastHit> Cast(const ShapePose& /*place*/, const Sweep& sweep) const override {
         const Ray& ray = sweep.ray;
         const float aboveAll = ray.origin.y - sweep.radius - m_map->maxHeight() - 1;
         if (!InReach(ray.origin) || (aboveAll > 0 && ray.direction.y >= 0)) {
@@ -168,7 +168,7 @@ public:
         return sweep.radius > 0 ? TraceSphere(sweep, from, to) : TraceRay(*m_map, ray, from, to);
     }
 
-    bool Overlaps(const Placement& /*place*/, const Shape& convex, const Placement& convexPlace) const override {
+    bool Overlaps(const ShapePose& /*place*/, const Shape& convex, const ShapePose& convexPlace) const override {
         return Reaches(convexPlace.center, convex.innerRadius());
     }
 

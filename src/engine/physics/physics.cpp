@@ -14,13 +14,13 @@ namespace engine {
 struct Physics::Candidate {
     Collider* collider;
     Layer layer;
-    Placement place;
+    ShapePose place;
     float outerRadius;
 
     explicit Candidate(Collider& solid)
         : collider(&solid),
           layer(solid.node().layer()),
-          place(PlacementOf(solid)),
+          place(ShapePoseOf(solid)),
           outerRadius(solid.shape().outerRadius()) {}
 
     /// A hit shortens the sweep, so that the last one is the nearest.

@@ -71,22 +71,22 @@ void Rigidbody::SetRotation(const Quat& rotation) {
     }
 }
 
-void Rigidbody::AddForce(const Vec3& force) {
+void Rigidbody::AddAcceleration(const Vec3& acceleration) {
     if (!m_kinematic) {
-        m_acceleration += force;
+        m_acceleration += acceleration;
     }
 }
 
-void Rigidbody::AddTorque(const Vec3& radians) {
+void Rigidbody::AddAngularAcceleration(const Vec3& acceleration) {
     if (!m_kinematic) {
-        m_angularAcceleration += radians;
+        m_angularAcceleration += acceleration;
     }
 }
 
-void Rigidbody::AddForceAt(const Vec3& force, const Vec3& worldPoint) {
-    AddForce(force);
+void Rigidbody::AddAccelerationAt(const Vec3& acceleration, const Vec3& worldPoint) {
+    AddAcceleration(acceleration);
     // The point was found on the node, so the lever is measured from there, not from the true pose.
-    AddTorque(glm::cross(worldPoint - node().position(), force) / inertiaPerKilogram());
+    AddAngularAcceleration(glm::cross(worldPoint - node().position(), acceleration) / inertiaPerKilogram());
 }
 
 void Rigidbody::StartFromNode() {

@@ -15,8 +15,8 @@ inline auto EnumNames(Interpolation /*mode*/) {
     return std::array{"none", "interpolate", "extrapolate"};
 }
 
-/// Moves its node by velocity, forces and contacts. It bumps into things with the first solid collider on its own
-/// node. Each step, for linear and angular motion alike: v += a * dt, then v *= max(0, 1 - dt * drag), then it moves.
+/// Moves its node by velocity, accelerations and contacts. It bumps into things with the first solid collider on its
+/// own node. Each step, for linear and angular motion alike: v += a * dt, v *= max(0, 1 - dt * drag), then the move.
 ///
 /// Inside a physics step the node is at the body's true pose. Moving the node by hand is a teleport.
 /// Everything here can be used while the node is inactive.
@@ -32,7 +32,7 @@ public:
 
     static void Describe(TypeBuilder<Rigidbody>& type);
 
-    /// A kinematic body goes wherever its node is taken, and ignores its velocity and all forces.
+    /// A kinematic body goes wherever its node is taken, and ignores its velocity and all accelerations.
     bool kinematic() const { return m_kinematic; }
     void SetKinematic(bool kinematic);
 
@@ -48,11 +48,11 @@ public:
     Vec3 LocalVelocity() const { return glm::conjugate(rotation()) * velocity; }
 
     /// Accelerations throughout the next physics step, whatever the mass.
-    void AddForce(const Vec3& force);
-    void AddTorque(const Vec3& radians);
+    void AddAcceleration(const Vec3& acceleration);
+    void AddAngularAcceleration(const Vec3& acceleration);
 
     /// Off centre it also turns the body, as it would a solid ball the size of the body's collider.
-    void AddForceAt(const Vec3& force, const Vec3& worldPoint);
+    void AddAccelerationAt(const Vec3& acceleration, const Vec3& worldPoint);
 
     void CheckContent() override;
     void OnEnabled() override;

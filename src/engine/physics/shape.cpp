@@ -28,7 +28,7 @@ public:
     ConvexShape(std::unique_ptr<btCollisionShape> bullet, float outerRadius, float innerRadius)
         : Shape(std::move(bullet), outerRadius, innerRadius) {}
 
-    std::optional<CastHit> Cast(const Placement& place, const Sweep& sweep) const override {
+    std::optional<CastHit> Cast(const ShapePose& place, const Sweep& sweep) const override {
         const std::optional<Vec2> crossing = Crossing(sweep, place.center, outerRadius() + kClearance);
         if (!crossing || crossing->y < 0 || crossing->x > sweep.distance) {
             return std::nullopt;
@@ -39,7 +39,7 @@ public:
         return CastPart(place, sweep, std::max(crossing->x, 0.0F), std::min(crossing->y, sweep.distance));
     }
 
-    bool Overlaps(const Placement& place, const Shape& convex, const Placement& convexPlace) const override {
+    bool Overlaps(const ShapePose& place, const Shape& convex, const ShapePose& convexPlace) const override {
         return Touches(place, static_cast<const btConvexShape&>(convex.bullet()), convexPlace);
     }
 
@@ -47,7 +47,7 @@ private:
     /// Keeps the start of a shortened cast off the surface.
     static constexpr float kClearance = 0.5F;
 
-    bool Touches(const Placement& place, const btConvexShape& other, const Placement& otherPlace) const {
+    bool Touches(const ShapePose& place, const btConvexShape& other, const ShapePose& otherPlace) const {
         const auto& own = static_cast<const btConvexShape&>(bullet());
         btGjkEpaSolver2::sResults cores;
         const bool apart = btGjkEpaSolver2::Distance(&own, ToBullet({Vec3(), place.rotation}), &other,
@@ -61,7 +61,7 @@ class SphereShape final : public ConvexShape {
 public:
     explicit SphereShape(float radius) : ConvexShape(std::make_unique<btSphereShape>(radius), radius, radius) {}
 
-    std::optional<CastHit> Cast(const Placement& place, const Sweep& sweep) const override {
+    std::optional<CastHit> Cast(const ShapePose& place, const Sweep& sweep) const override {
         const std::optional<Vec2> crossing = Crossing(sweep, place.center, outerRadius());
         if (!crossing || crossing->x < 0 || crossing->x > sweep.distance) {
             return std::nullopt;
@@ -92,11 +92,11 @@ std::unique_ptr<Shape> Shape::Box(const Vec3& size) {
                                          SmallestOf(half));
 }
 
-std::optional<CastHit> Shape::CastPart(const Placement& place, const Sweep& sweep, float from, float to) const {
+std::optional<CastHit> Shape::CastPart(const ShapePose& place, const Sweep& sweep, float from, float to) const {
     // Measured from the shape's centre, which keeps the numbers small.
     const Ray ray{sweep.ray.origin - place.center, sweep.ray.direction};
-    const btTransform start = ToBullet(Placement{ray.At(from)});
-    const btTransform end = ToBullet(Placement{ray.At(to)});
+    const btTransform start = ToBullet(ShapePose{ray.At(from)});
+    const btTransform end = ToBullet(ShapePose{ray.At(to)});
     const btSphereShape sphere(sweep.radius);
     btCollisionObject object;
     btCollisionWorld::ClosestConvexResultCallback closest(start.getOrigin(), end.getOrigin());

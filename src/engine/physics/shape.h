@@ -7,7 +7,7 @@ class btCollisionShape;
 namespace engine {
 
 /// Where a shape is in the world.
-struct Placement {
+struct ShapePose {
     Vec3 center;
     Quat rotation;
 };
@@ -38,14 +38,14 @@ public:
     virtual const HeightMap* heightMap() const { return nullptr; }
 
     /// The hit names no collider.
-    virtual std::optional<CastHit> Cast(const Placement& place, const Sweep& sweep) const = 0;
-    virtual bool Overlaps(const Placement& place, const Shape& convex, const Placement& convexPlace) const = 0;
+    virtual std::optional<CastHit> Cast(const ShapePose& place, const Sweep& sweep) const = 0;
+    virtual bool Overlaps(const ShapePose& place, const Shape& convex, const ShapePose& convexPlace) const = 0;
 
 protected:
     Shape(std::unique_ptr<btCollisionShape> bullet, float outerRadius, float innerRadius);
 
     /// Leaves the cast to Bullet, which is exact enough only over a short way.
-    std::optional<CastHit> CastPart(const Placement& place, const Sweep& sweep, float from, float to) const;
+    std::optional<CastHit> CastPart(const ShapePose& place, const Sweep& sweep, float from, float to) const;
 
 private:
     std::unique_ptr<btCollisionShape> m_bullet;
@@ -53,7 +53,7 @@ private:
     float m_innerRadius;
 };
 
-inline Placement PlacementOf(const Collider& collider) {
+inline ShapePose ShapePoseOf(const Collider& collider) {
     return {collider.node().PointToWorld(collider.center), collider.node().rotation()};
 }
 

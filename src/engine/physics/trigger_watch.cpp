@@ -18,7 +18,7 @@ void TriggerWatch::Remove(const Collider& collider) {
 void TriggerWatch::Step() {
     m_meetings.BeginStep();
     for (Watched& watched : m_watched) {
-        watched.place = PlacementOf(*watched.collider);
+        watched.place = ShapePoseOf(*watched.collider);
     }
     for (auto trigger = m_watched.begin(); trigger != m_watched.end() && trigger->isTrigger; ++trigger) {
         for (auto other = trigger + 1; other != m_watched.end(); ++other) {

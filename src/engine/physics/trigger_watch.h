@@ -21,7 +21,7 @@ private:
         bool isTrigger;
         Layer layer;
         LayerMask partners;
-        Placement place;
+        ShapePose place;
     };
 
     void Compare(const Watched& trigger, const Watched& other);

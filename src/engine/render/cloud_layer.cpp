@@ -34,7 +34,7 @@ void CloudLayer::CheckContent() {
 }
 
 void CloudLayer::OnStarted() {
-    for (const auto& child : node().children()) {
+    for (const auto& child : node().ownedChildren()) {
         if (const Ref<Renderer> standIn = child->FindInChildren<Renderer>()) {
             m_clouds.push_back(Heap(standIn->worldBounds()));
         }

@@ -43,7 +43,7 @@ void LifeCycle::Refresh(Component& component) {
     }
     component.m_running = running;
     if (component.m_started) {
-        List(component, running);
+        SetListed(component, running);
     } else if (running) {
         m_newcomers.emplace_back(component);
     }
@@ -70,7 +70,7 @@ void LifeCycle::StartNewcomers() {
         SortByExecutionOrder(components);
         for (Component* component : components) {
             if (component->m_running && !std::exchange(component->m_started, true)) {
-                List(*component, true);
+                SetListed(*component, true);
                 Guarded([component] { component->OnStarted(); });
             }
         }
@@ -166,7 +166,7 @@ void LifeCycle::PutToSleep(Components& components) {
     }
 }
 
-void LifeCycle::List(Component& component, bool listed) {
+void LifeCycle::SetListed(Component& component, bool listed) {
     for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
         if (component.type()->hooks[phase]) {
             listed ? m_lists[phase].Add(component) : m_lists[phase].Remove(component);

@@ -33,7 +33,7 @@ private:
 
     void Wake(Components& components);
     void PutToSleep(Components& components);
-    void List(Component& component, bool listed);
+    void SetListed(Component& component, bool listed);
 
     std::array<PhaseList, kPhaseCount> m_lists{PhaseList(Phase::PhysicsStep), PhaseList(Phase::Frame),
                                                PhaseList(Phase::LateFrame)};

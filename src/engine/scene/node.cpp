@@ -13,7 +13,7 @@ Vec3 Unscaled(const Vec3& v, const Vec3& scale) {
 }
 
 Node* FindTagBelow(const Node& node, std::string_view tag) {
-    for (const auto& child : node.children()) {
+    for (const auto& child : node.ownedChildren()) {
         if (!child->activeInHierarchy()) {
             continue;
         }
@@ -61,7 +61,7 @@ int Node::siblingIndex() const {
     return static_cast<int>(siblings.rend() - own) - 1;
 }
 
-std::vector<Ref<Node>> Node::Children() const {
+std::vector<Ref<Node>> Node::ChildSnapshot() const {
     std::vector<Ref<Node>> children;
     children.reserve(m_children.size());
     for (const auto& child : m_children) {
@@ -201,7 +201,7 @@ Component& Node::Add(const TypeInfo& type) {
     return World::Current().lifeCycle().Attach(*this, type);
 }
 
-Ref<Component> Node::Find(const TypeInfo& type) const {
+Ref<Component> Node::FindExact(const TypeInfo& type) const {
     for (const auto& component : m_components) {
         if (component->type() == &type) {
             return *component;

@@ -53,9 +53,9 @@ public:
     Node& child(int index) const { return *m_children.at(static_cast<std::size_t>(index)); }
     int siblingIndex() const;
 
-    /// Not for loops whose body may add or move children; those take a Children.
-    const std::vector<std::unique_ptr<Node>>& children() const { return m_children; }
-    std::vector<Ref<Node>> Children() const;
+    /// Not for loops whose body may add or move children; those take a ChildSnapshot.
+    const std::vector<std::unique_ptr<Node>>& ownedChildren() const { return m_children; }
+    std::vector<Ref<Node>> ChildSnapshot() const;
 
     /// Follows names joined by "/", with "." and ".." as in a file path. Finds inactive nodes too.
     Ref<Node> FindChild(std::string_view path);
@@ -138,7 +138,7 @@ public:
     }
 
     /// The first component of exactly that class.
-    Ref<Component> Find(const TypeInfo& type) const;
+    Ref<Component> FindExact(const TypeInfo& type) const;
 
     /// Calls the described method of that name on every component here and on the active nodes below that has one.
     void Broadcast(std::string_view method) const;

@@ -107,7 +107,7 @@ void World::ClearScene() {
 void World::DestroyChildren(Node& holder) {
     // A destruction hook may make another root.
     while (holder.childCount() > 0) {
-        const std::vector<Ref<Node>> roots = holder.Children();
+        const std::vector<Ref<Node>> roots = holder.ChildSnapshot();
         DestroyNow(std::vector<Ref<Object>>(roots.begin(), roots.end()));
     }
 }

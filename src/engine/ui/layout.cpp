@@ -54,7 +54,7 @@ void Layout::Arrange() {
 float Layout::Measure(const Vec2& room) {
     m_items.clear();
     float needed = 0;
-    for (const auto& child : node().children()) {
+    for (const auto& child : node().ownedChildren()) {
         RectTransform* rect = child->activeSelf() ? FindExact<RectTransform>(*child) : nullptr;
         if (rect == nullptr) {
             continue;

@@ -20,7 +20,7 @@ void WalkFrom(const Node& node, const Placement& placement, const Visitor& visit
         return;
     }
     visit(node, placement);
-    for (const auto& child : node.children()) {
+    for (const auto& child : node.ownedChildren()) {
         const Canvas* canvas = FindExact<Canvas>(*child);
         if (child->activeSelf() && (canvas == nullptr || (canvas->enabled() && !IsLayer(*canvas)))) {
             WalkFrom(*child, placement.Below(*child), visit);

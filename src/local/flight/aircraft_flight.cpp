@@ -50,8 +50,8 @@ void AircraftFlight::OnPhysicsStep() {
                                         angularSensivityTime / kSmoothingTimesToArrive, Clock::kStep);
     m_actualThrottle = engine::SmoothDamp(m_actualThrottle, throttle, actualDeltaThrottle,
                                           movementSensivityTime / kSmoothingTimesToArrive, Clock::kStep);
-    VorunGames::Flight::ApplyFlightForces(*m_rigidbody, node(), m_actualThrottle * flightSpeed,
-                                          angularVelocity * m_actualTorque);
+    VorunGames::Flight::ApplyFlightAccelerations(*m_rigidbody, node(), m_actualThrottle * flightSpeed,
+                                                 angularVelocity * m_actualTorque);
 }
 
 void AircraftFlight::FlyStraightOn() {

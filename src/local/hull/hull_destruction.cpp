@@ -73,7 +73,7 @@ void DestructionParticlesDetatcher::OnDisabled() {
 }
 
 void DestructionParticlesDetatcher::Detach() {
-    for (const Ref<Node>& child : node().Children()) {
+    for (const Ref<Node>& child : node().ChildSnapshot()) {
         if (child->activeInHierarchy()) {
             child->SetParent(nullptr);
             child->Find<engine::ParticleSystem>()->Stop();

@@ -44,6 +44,6 @@ void Flight::OnPhysicsStep() {
                                         torqueSensivityTime * SENSIVITY_MOD, Clock::kStep);
     m_actualThrottle = engine::SmoothDamp(m_actualThrottle, throttle, m_throttleRate,
                                           throttleSensivityTime * SENSIVITY_MOD, Clock::kStep);
-    VorunGames::Flight::ApplyFlightForces(*m_rigidbody, node(), m_actualThrottle * maxSpeed,
-                                          maxAngularVelocity * m_actualTorque);
+    VorunGames::Flight::ApplyFlightAccelerations(*m_rigidbody, node(), m_actualThrottle * maxSpeed,
+                                                 maxAngularVelocity * m_actualTorque);
 }

@@ -12,7 +12,7 @@ engine::Routine OutfittingVehicleLoader::Process() {
         co_yield engine::NextFrame();
     }
     const std::string key = outfitting->at(outfitting->viewId).aircraft() + PRESENTATION;
-    for (const engine::Ref<engine::Node>& model : node().Children()) {
+    for (const engine::Ref<engine::Node>& model : node().ChildSnapshot()) {
         engine::Destroy(model);
     }
     m_load = LoadAssets({key});

@@ -36,8 +36,8 @@ void Body::Feel(const engine::Vec3& point, float positionGain, float rotationGai
 }
 
 void Body::OnPhysicsStep() {
-    m_rigidbody->AddForce(-m_impulsePosLastFrame);
-    m_rigidbody->AddTorque(-m_impulseRotLastFrame);
+    m_rigidbody->AddAcceleration(-m_impulsePosLastFrame);
+    m_rigidbody->AddAngularAcceleration(-m_impulseRotLastFrame);
 }
 
 }  // namespace VorunGames::Camrig

@@ -15,7 +15,7 @@ void CloudsGenerator::Describe(engine::TypeBuilder<CloudsGenerator>& type) {
 }
 
 void CloudsGenerator::Randomize() {
-    for (const auto& cloud : node().children()) {
+    for (const auto& cloud : node().ownedChildren()) {
         // Braces keep the draws in the order written.
         cloud->SetLocalPosition(engine::Vec3{Random::Value() - 0.5F, 0, Random::Value() - 0.5F} * radius);
         cloud->SetLocalRotation(engine::AngleAxis(Random::Range(0, 360), engine::kUp));

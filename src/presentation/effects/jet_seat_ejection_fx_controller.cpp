@@ -33,7 +33,7 @@ void JetSeatEjectionFXController::OnFrame() {
 
 void JetSeatEjectionFXController::Fire() const {
     // The push waits for the next physics step, because whoever spawned the seat is about to set its velocity.
-    Find<engine::Rigidbody>()->AddForce(node().up() * (pushImpulse / engine::Clock::kStep));
+    Find<engine::Rigidbody>()->AddAcceleration(node().up() * (pushImpulse / engine::Clock::kStep));
     FindInChildren<engine::ParticleSystem>(engine::Search::IncludeInactive)->Play();
 }
 

@@ -31,7 +31,7 @@ UIGrid::Rows UIGrid::RowsOf(const Ref<Node>& container) {
         return {};
     }
     std::vector<Row> rows;
-    for (const Ref<Node>& child : container->Children()) {
+    for (const Ref<Node>& child : container->ChildSnapshot()) {
         rows.push_back({child, child->FindAllInChildren<IGridElementHandler>()});
     }
     return rows;

@@ -36,7 +36,7 @@ void UIMarkerSelector::Catch() {
     }
     Ref<Node> caught;
     float nearest = pointer->rect().width() / 2;
-    for (const auto& marker : node().children()) {
+    for (const auto& marker : node().ownedChildren()) {
         const float distance = glm::distance(pointer->position(), engine::Vec2(marker->localPosition()));
         if (const Ref<Node> enemy = distance < nearest ? EnemyOf(*marker) : nullptr) {
             caught = enemy;

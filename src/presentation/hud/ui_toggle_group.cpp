@@ -23,7 +23,7 @@ void UIToggleGroup::ForceSwitch(int section) {
 }
 
 void UIToggleGroup::OnCreated() {
-    for (const auto& section : togglesContainer->children()) {
+    for (const auto& section : togglesContainer->ownedChildren()) {
         m_toggles.push_back(section->Find<Agent>());
     }
 }

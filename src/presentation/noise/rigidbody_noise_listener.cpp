@@ -43,8 +43,9 @@ void RigidbodyNoiseListener::OnPhysicsStep() {
     const Vec3 drift = Wobble(m_positionSeed + time) * (positionAmplitudeGain * m_current);
     const engine::Quat turn =
         engine::Slerp({}, engine::Euler(Wobble(m_rotationSeed + time)), m_current * rotationAmplitudeGain);
-    m_rigidbody->AddForce(drift * Flight::DragCompensation(m_rigidbody->drag));
-    m_rigidbody->AddTorque(engine::SignedEulerAngles(turn) * Flight::DragCompensation(m_rigidbody->angularDrag));
+    m_rigidbody->AddAcceleration(drift * Flight::DragCompensation(m_rigidbody->drag));
+    m_rigidbody->AddAngularAcceleration(engine::SignedEulerAngles(turn) *
+                                        Flight::DragCompensation(m_rigidbody->angularDrag));
     m_current = engine::SmoothDamp(m_current, m_target, m_currentDelta, decayTime / 1.9F, engine::Clock::Delta());
 }
 

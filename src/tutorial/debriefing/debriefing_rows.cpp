@@ -9,7 +9,7 @@ void UIPlayerTableController::Describe(engine::TypeBuilder<UIPlayerTableControll
 }
 
 void UIPlayerTableController::OnCreated() {
-    const auto cells = node().Children();
+    const auto cells = node().ChildSnapshot();
     m_nickname = cells.at(0)->Find<engine::Text>();
     m_destroys = cells.at(1)->Find<engine::Text>();
     m_score = cells.at(2)->Find<engine::Text>();

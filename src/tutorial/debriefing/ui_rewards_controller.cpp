@@ -67,7 +67,7 @@ void UIRewardsController::Describe(engine::TypeBuilder<UIRewardsController>& typ
 void UIRewardsController::SetReward(engine::Node& reward, float score) {
     m_score += score;
     reward.SetActive(true);
-    reward.Children().at(2)->Find<engine::Text>()->SetText("+" + GroupedNumber(score));
+    reward.ChildSnapshot().at(2)->Find<engine::Text>()->SetText("+" + GroupedNumber(score));
 }
 
 void UIRewardsController::OnStarted() {

@@ -25,7 +25,7 @@ void MarkerCatcher::CatchTapped(const engine::PointerEvent& event) {
 Ref<Node> MarkerCatcher::CombatantNear(const engine::Vec2& point) const {
     Ref<Node> caught;
     float nearest = pointer->rect().width() / 2;
-    for (const auto& marker : node().children()) {
+    for (const auto& marker : node().ownedChildren()) {
         if (const float distance = glm::distance(point, engine::Vec2(marker->localPosition())); distance < nearest) {
             nearest = distance;
             caught = marker->Find<UIScreenSpaceTransformAnchorContainer>()->anchor;

@@ -64,8 +64,9 @@ TEST_F(PhysicsTest, ThrustThatBalancesDragSettlesAtTheSpeedAndTurnRateAskedFor) 
     jet.drag = 1;
     jet.angularDrag = 25;
     Watch("Jet").eachStep = [&] {
-        jet.AddForce(jet.rotation() * kForward * 300.0F * jet.drag / (1 - Clock::kStep * jet.drag));
-        jet.AddTorque(jet.rotation() * kForward * 1.5F * jet.angularDrag / (1 - Clock::kStep * jet.angularDrag));
+        jet.AddAcceleration(jet.rotation() * kForward * 300.0F * jet.drag / (1 - Clock::kStep * jet.drag));
+        jet.AddAngularAcceleration(jet.rotation() * kForward * 1.5F * jet.angularDrag /
+                                   (1 - Clock::kStep * jet.angularDrag));
     };
     RunSeconds(15);
     EXPECT_THAT(jet.velocity, IsNear(kForward * 300.0F, 0.1F));
@@ -79,8 +80,8 @@ TEST_F(PhysicsTest, AnInactiveBodyTakesOrdersAndAKinematicOneRidesItsParent) {
     missile->SetParent(jet.node());
     body.SetPosition({2, 0, 0});
     missile->SetActive(true);
-    jet.AddForce({0, 0, 5000});
-    body.AddForce({5000, 0, 0});
+    jet.AddAcceleration({0, 0, 5000});
+    body.AddAcceleration({5000, 0, 0});
     RunSeconds(1);
     EXPECT_THAT(missile->localPosition(), IsNear(Vec3(2, 0, 0), 1e-4F));
 
@@ -89,7 +90,7 @@ TEST_F(PhysicsTest, AnInactiveBodyTakesOrdersAndAKinematicOneRidesItsParent) {
     RunSeconds(1);
     EXPECT_THAT(body.velocity, IsNear(kGravity, 0.21F));
 
-    jet.AddForceAt(kUp / Clock::kStep, jet.node().PointToWorld({0, 0, 3}));
+    jet.AddAccelerationAt(kUp / Clock::kStep, jet.node().PointToWorld({0, 0, 3}));
     RunFrames(2);
     EXPECT_LT(jet.angularVelocity.x, -1) << "a push up on the nose raises it";
 }

@@ -112,7 +112,7 @@ TEST_F(HangarTest, SlotsFollowTheCollectionWithTheEmptyBayLast) {
     Enter();
     const auto names = [] {
         std::vector<std::string> found;
-        for (const auto& slot : NodeNamed("Aircraft List").children()) {
+        for (const auto& slot : NodeNamed("Aircraft List").ownedChildren()) {
             found.push_back(slot->name());
         }
         return found;

@@ -67,7 +67,7 @@ protected:
 
     static std::vector<std::string> Icons(std::string_view container) {
         std::vector<std::string> icons;
-        for (const auto& icon : NodeNamed(container).children()) {
+        for (const auto& icon : NodeNamed(container).ownedChildren()) {
             const std::string side = icon->Find<engine::Text>()->color.g == 1 ? "ally" : "enemy";
             icons.push_back(icon->Find<AnimationExecutionAgent>()->active ? side : "dead " + side);
         }

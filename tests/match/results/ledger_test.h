@@ -70,7 +70,7 @@ protected:
     /// The texts of each active child that has any, joined by blanks.
     static std::vector<std::string> Lines(const engine::Node& parent) {
         std::vector<std::string> lines;
-        for (const engine::Ref<engine::Node>& child : parent.Children()) {
+        for (const engine::Ref<engine::Node>& child : parent.ChildSnapshot()) {
             std::string line;
             for (const auto& text : child->FindAllInChildren<engine::Text>()) {
                 line += (line.empty() ? "" : " ") + text->text();

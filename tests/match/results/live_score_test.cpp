@@ -46,7 +46,7 @@ TEST_F(LiveScoreTest, RepeatsMergeIntoTheRecordThatIsStillShowing) {
     EXPECT_THAT(records(), ElementsAre());
     Score(7, hit, 5);
     EXPECT_THAT(records(), ElementsAre("Hit +5"));
-    EXPECT_EQ(NodeNamed("Score Records").Children().size(), 3) << "records come back from their pool";
+    EXPECT_EQ(NodeNamed("Score Records").ChildSnapshot().size(), 3) << "records come back from their pool";
 }
 
 TEST_F(LiveScoreTest, WhileConnectedOnlyTheLocalAircraftCounts) {

@@ -33,7 +33,7 @@ protected:
         Get<UIGrid>("Grid").SetValue(value);
         RunFrames();
         std::map<long, std::string> rows;
-        for (const Ref<Node>& row : NodeNamed("Rows").Children()) {
+        for (const Ref<Node>& row : NodeNamed("Rows").ChildSnapshot()) {
             const long height = std::lround(row->localPosition().y);
             const std::string text = row->Find<Text>()->text() + "@" + std::to_string(height);
             rows[height] = row->Find<Group>()->alpha == 0 ? "(" + text + ")" : text;

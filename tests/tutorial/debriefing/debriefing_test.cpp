@@ -37,7 +37,7 @@ protected:
     /// A line for each active child but the first `headings`.
     static Lines LinesOf(const Node& list, std::size_t headings = 1) {
         Lines lines;
-        for (const Ref<Node>& child : list.Children() | std::views::drop(headings)) {
+        for (const Ref<Node>& child : list.ChildSnapshot() | std::views::drop(headings)) {
             if (child->activeInHierarchy()) {
                 lines.push_back(Read(*child));
             }
@@ -81,7 +81,7 @@ TEST_F(Debriefing, TellsAVictoryATimeOutAndADefeatInOneRun) {
                                    "00:04 | Destroyed | 6 | 100 | Heat-seeker", testing::_, testing::_));
     EXPECT_TRUE(IsTinted(Screen().alliesHeader));
     EXPECT_FALSE(IsTinted(Screen().enemiesHeader));
-    EXPECT_EQ(ColorOf(*Screen().battleLogContainer->Children().back()),
+    EXPECT_EQ(ColorOf(*Screen().battleLogContainer->ChildSnapshot().back()),
               Part<UIBattleLogController>(*Screen().battleLogContainer).destroyed);
 
     Begin("mig21", 5);
