@@ -5,6 +5,7 @@
 #include "match/netplay/netplay_custom_events_cache.h"
 #include "match/netplay/netplay_disconnection_handler.h"
 #include "match/netplay/netplay_fake_mode_controller.h"
+#include "match/netplay/netplay_hit_referee.h"
 #include "match/netplay/netplay_match_event_handler.h"
 #include "match/netplay/netplay_phase_steps.h"
 #include "match/netplay/netplay_region_selector.h"
@@ -20,6 +21,7 @@ void match::RegisterNetplayTypes(engine::Catalog& catalog) {
     using namespace VorunGames;
     using namespace VorunGames::Netplay;
     catalog.AddStartupHook(NetplayCustomEventsCache::Init);
+    catalog.AddStartupHook(NetplayHitReferee::Init);
     catalog
         .Add<NetplayMatch, NetplayTeam, NetplayRegionSelector, NetplayDisconnectionHandler, NetplayMatchEventHandler>();
     catalog.Add<NetplayPlayerVehicleSpawnEvent, NetplayAIVehicleSpawnEvent, NetplayVehicleSpawnController,

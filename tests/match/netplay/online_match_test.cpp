@@ -1,5 +1,6 @@
 #include "aircraft/controls/controls_trigger.h"
 #include "aircraft/damage/damageable.h"
+#include "aircraft/damage/hit_aggregator.h"
 #include "engine/content/scene_loader.h"
 #include "engine/net/direct_service.h"
 #include "engine/net/network_settings.h"
@@ -99,7 +100,7 @@ TEST_F(OnlineMatchTest, WhenTheMasterLeavesTheViewPassesOnAndAFallingWreckIsRemo
     RoomMember master = Enter();
     LoadModeAndJoin();
     StaffAndStart(master);
-    master.Send(Call{20001, "HitRPC", {10001, 20001, 1000.0F, Vec3{}, Vec3{}, Vec3{}}});
+    Watched()->FindInChildren<DamageModel::HitAggregator>()->LethalHit();
     master.Send(Call{15003, "DestructionRPC", {10001, 15003, 1.0F, Vec3{}, Vec3{}, Vec3{}}});
     RunSeconds(6);
     const Ref<Node> wreck = Aircraft("all-vehicles").at(1);
