@@ -72,7 +72,7 @@ bool NetplayHitReferee::Admits(const NetworkView& receiver, int sender, const Hi
     std::optional<std::string> refusal;
     if (IsSelfInflicted(hit)) {
         if (hit.dealer != sender || sender != receiver.owner()) {
-            refusal = fmt::format("player {} may not tell a collision of view {}", sender, receiver.id());
+            refusal = fmt::format("only the owner tells a collision: view {}", receiver.id());
         }
     } else {
         refusal = BulletRefusal(receiver, sender, hit);

@@ -216,7 +216,7 @@ TEST_F(MirroringTest, AHitThatItsTellerCouldNotHaveDealtIsDroppedWithOneLineForE
         {HitBy(10001, round, 20001), "the dealer is not its own"},
         {HitBy(15001, round, 20001), nullptr},
         {HitBy(30001, round, 10001), "it names view 10001"},
-        {HitBy(3, Hit::LETHAL, 3), "may not tell a collision"},
+        {HitBy(3, Hit::LETHAL, 3), "only the owner tells a collision"},
         {HitBy(2, Hit::LETHAL, 2), nullptr},
     };
     for (const auto& [arguments, why] : forgeries) {
@@ -246,6 +246,12 @@ TEST_F(MirroringTest, AHitThatItsTellerCouldNotHaveDealtIsDroppedWithOneLineForE
     third->Send(Call{20001, "HitRPC", HitBy(30001, round, 20001)});
     RunFrames();
     EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("out of range"), testing::HasSubstr("not alive")));
+
+    // The crash of an aircraft is told by its owner, here the master for a computer pilot's.
+    const Probe<Hit> crashes(WithView(15001).Find<HitAggregator>()->onHit());
+    master->Send(Call{15001, "HitRPC", HitBy(1, Hit::LETHAL, 1)});
+    RunFrames();
+    EXPECT_EQ(crashes.count(), 1);
 }
 
 TEST_F(MirroringTest, AReplicaPassesHitsOnAndDiesOnlyByItsOwnersWord) {
