@@ -9,6 +9,7 @@
 #include "match/netplay/netplay_match_event_handler.h"
 #include "match/netplay/netplay_phase_steps.h"
 #include "match/netplay/netplay_region_selector.h"
+#include "match/netplay/netplay_room_patience.h"
 #include "match/netplay/netplay_search_labels.h"
 #include "match/netplay/netplay_search_screen.h"
 #include "match/netplay/netplay_spawn_events.h"
@@ -24,6 +25,7 @@ void match::RegisterNetplayTypes(engine::Catalog& catalog) {
     catalog.AddStartupHook(NetplayHitReferee::Init);
     catalog
         .Add<NetplayMatch, NetplayTeam, NetplayRegionSelector, NetplayDisconnectionHandler, NetplayMatchEventHandler>();
+    catalog.Add<NetplayRoomPatience>();
     catalog.Add<NetplayPlayerVehicleSpawnEvent, NetplayAIVehicleSpawnEvent, NetplayVehicleSpawnController,
                 NetplayVehicleDeathmatchController, NetplayVehicleTeamMatchController>();
     catalog.Add<NetplayWaitingChecker, NetplayStartMatch, NetplayDisconnect,
