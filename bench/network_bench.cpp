@@ -146,9 +146,8 @@ BENCHMARK(FullRooms)->Arg(1)->Arg(100)->Iterations(1)->UseRealTime()->Unit(bench
 /// with those it gets just within its rate, and keeps asking for connections that it never finishes.
 class Attacker final : private UdpHost::Handler {
 public:
-    Attacker(const Address& server, std::string from) : m_thread([=, this](const std::stop_token& stop) {
-        Run(server, from, stop);
-    }) {}
+    Attacker(const Address& server, std::string from)
+        : m_thread([=, this](const std::stop_token& stop) { Run(server, from, stop); }) {}
 
     int seated() const { return m_seated; }
 

@@ -97,8 +97,9 @@ void NetworkView::ReceiveCall(const std::string& name, const Payload& arguments,
         const bool fits = answer->second.invoke(arguments);
         m_caller = 0;
         if (!fits) {
-            network.WarnOnce(fmt::format("{} shape {}", name, sender),
-                             fmt::format("Dropped {} from player {}: its arguments have the wrong shape.", name, sender));
+            network.WarnOnce(
+                fmt::format("{} shape {}", name, sender),
+                fmt::format("Dropped {} from player {}: its arguments have the wrong shape.", name, sender));
         }
     }
 }

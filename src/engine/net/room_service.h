@@ -119,7 +119,7 @@ private:
     int m_lastRoomId = 0;
     std::map<PeerId, Peer> m_peers;
     std::map<std::string, Household> m_households;  ///< By IP address.
-    std::map<int, Room> m_rooms;  ///< Oldest first.
+    std::map<int, Room> m_rooms;                    ///< Oldest first.
     std::map<std::string, Census> m_censusByVersion;
 };
 

@@ -33,7 +33,6 @@ std::string AddressText(const ENetAddress& address, bool withPort = true) {
     return withPort ? fmt::format("{}:{}", host.data(), address.port) : std::string(host.data());
 }
 
-
 std::optional<ENetAddress> Resolve(const Address& address) {
     ENetAddress resolved{.port = address.port};
     return enet_address_set_host(&resolved, address.host.c_str()) == 0 ? std::optional(resolved) : std::nullopt;

@@ -39,8 +39,8 @@ void NetplayCustomEventsCache::OnEvent(const engine::NetworkEvent& event) {
     }
     if (m_count == kMaxCachedEvents) {
         return engine::Service<engine::Network>().WarnOnce(
-            "cache full", fmt::format("Forgot event {} from player {}: the room has raised too many.", event.code,
-                                      event.sender));
+            "cache full",
+            fmt::format("Forgot event {} from player {}: the room has raised too many.", event.code, event.sender));
     }
     ++m_count;
     m_cachedEvents[event.code].push_back(event);

@@ -18,7 +18,6 @@ public:
     /// A start-up hook.
     static void Init();
 
-
     /// Whether the hit that `sender` told to `receiver` may be applied. Writes why when it may not.
     bool Admits(const engine::NetworkView& receiver, int sender, const DamageModel::Hit& hit);
 

@@ -135,7 +135,9 @@ TEST_F(RoomServerTest, OneAddressTakesOnlyItsOwnPlacesAndAHandshakeHoldsOneBrief
     for (int i = 0; i < 9; ++i) {
         household.push_back(Seeker(address, "127.0.0.4"));
     }
-    const auto seated = [&] { return std::ranges::count_if(household, [](auto& member) { return member->actor() != 0; }); };
+    const auto seated = [&] {
+        return std::ranges::count_if(household, [](auto& member) { return member->actor() != 0; });
+    };
     EXPECT_TRUE(Within(2, [&] { return seated() == 8; }));
     EXPECT_FALSE(Within(1, [&] { return seated() == 9; }));
 }
@@ -146,7 +148,8 @@ TEST_F(RoomServerTest, AnAddressMakesTwoRoomsAtMost) {
     std::vector<std::unique_ptr<RoomMember>> makers;
     for (int i = 0; i < 3; ++i) {
         makers.push_back(Seeker(address, "127.0.0.5", alone));
-        ASSERT_TRUE(Within(2, [&] { return makers.back()->actor() != 0 || !makers.back()->Heard<JoinFailed>().empty(); }));
+        ASSERT_TRUE(
+            Within(2, [&] { return makers.back()->actor() != 0 || !makers.back()->Heard<JoinFailed>().empty(); }));
     }
     EXPECT_EQ(makers[1]->actor(), 1) << "a room of its own";
     EXPECT_EQ(makers[2]->Heard<JoinFailed>().size(), 1U);
@@ -171,7 +174,8 @@ TEST_F(RoomServerTest, FloodersInARoomLoseTheirMessagesAndTheirVictimStays) {
         std::this_thread::sleep_for(10ms);
     }
     victim.Send(Call{10001, "Still", {}});
-    EXPECT_TRUE(Within(5, [&] { return !flooders.front()->Calls().empty() && flooders.front()->Calls().back().name == "Still"; }));
+    EXPECT_TRUE(Within(
+        5, [&] { return !flooders.front()->Calls().empty() && flooders.front()->Calls().back().name == "Still"; }));
     EXPECT_EQ(victim.Pump().state(), RoomClient::State::Connected);
     EXPECT_EQ(flooders.front()->Pump().state(), RoomClient::State::Connected);
 }

@@ -96,8 +96,7 @@ TEST_F(HostilePlayerTest, TheHostsMatchGoesOnWithEightAircraftAndCreditsNothingF
     Get<NetplayTeam>("Matchmaking").waitingForPlayersMaxTime = 3;
     ASSERT_TRUE(RunUntil([] { return network().isMaster(); }, 10));
     hostile->Send(support::JoinOrCreate());
-    ASSERT_TRUE(RunUntil([&] { return !hostile->Events().empty(); }, 10))
-        << "the room is staffed";
+    ASSERT_TRUE(RunUntil([&] { return !hostile->Events().empty(); }, 10)) << "the room is staffed";
     ASSERT_EQ(hostile->actor(), kHostileActor);
 
     // Its own aircraft, ten more for itself, one for an empty slot, and the phases that only the master may raise.
