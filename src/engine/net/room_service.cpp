@@ -23,8 +23,8 @@ constexpr double kHouseholdBytesPerSecond = 2 * kBytesPerSecond;
 constexpr double kHouseholdBurstBytes = 2 * kBurstBytes;
 constexpr int kRoomsPerHousehold = 2;
 
-// What a room may have relayed, every copy counted: some eight times what a full room of honest players needs, so
-// that one room cannot take the service's thread from the others.
+// What a room may have relayed, every copy counted, so that one room cannot take the service's thread from the others.
+// A full room's streams come to some 75 kB/s (bench FullRooms), and its hits at their most to a few hundred more.
 constexpr double kRoomRelayBytesPerSecond = 2.0 * 1024 * 1024;
 constexpr double kRoomRelayBurstBytes = 2 * kRoomRelayBytesPerSecond;
 
