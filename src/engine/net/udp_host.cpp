@@ -23,8 +23,9 @@ constexpr int kSocketBufferBytes = 4 << 20;
 constexpr int kEventsPerService = 1024;
 constexpr std::size_t kDatagramHeaderBytes = 28;
 
-// ENet holds a connection that was asked for and never finished for as long as it would hold a lost one, some 30 s:
-// a few datagrams a second would keep every newcomer out. A handshake takes three trips, also on a lossy link.
+// ENet holds a connection that was asked for and never finished for as long as it would hold a lost one, 31.5 s as
+// measured: a few datagrams a second would keep every newcomer out. A handshake takes three trips, also on a lossy
+// link.
 constexpr double kHandshakeSeconds = 2;
 
 std::string AddressText(const ENetAddress& address, bool withPort = true) {
