@@ -95,18 +95,31 @@ public:
 
     /// Plays for a while, and says how it went.
     std::optional<std::map<std::string, double>> Measure(double seconds) {
-        m_delays.clear();
         const std::size_t before = m_players.front().receivedBytes();
-        const int streamed = Play(seconds);
-        if (m_delays.empty() || !std::ranges::all_of(m_players, &Player::seated)) {
+        int streamed = 0;
+        if (!Delays(seconds, &streamed)) {
             return std::nullopt;
         }
-        std::ranges::sort(m_delays);
         return std::map<std::string, double>{
             {"down_kB_per_s", static_cast<double>(m_players.front().receivedBytes() - before) / seconds / 1000},
             {"delivered", static_cast<double>(m_delays.size()) / (streamed * (kRoomSize - 1))},
             {"p50_ms", m_delays[m_delays.size() / 2] * 1000},
             {"p99_ms", m_delays[m_delays.size() * 99 / 100] * 1000}};
+    }
+
+    /// Plays for a while, and gives the delays of the streams in that time in order. Nothing when a player lost its
+    /// seat.
+    std::optional<std::vector<double>> Delays(double seconds, int* streamed = nullptr) {
+        m_delays.clear();
+        const int count = Play(seconds);
+        if (streamed != nullptr) {
+            *streamed = count;
+        }
+        if (m_delays.empty() || !std::ranges::all_of(m_players, &Player::seated)) {
+            return std::nullopt;
+        }
+        std::ranges::sort(m_delays);
+        return m_delays;
     }
 
 private:
@@ -151,10 +164,14 @@ public:
 
     int seated() const { return m_seated; }
 
+    /// Between floods it only keeps its connections.
+    void SetFlooding(bool flooding) { m_flooding = flooding; }
+
 private:
     static constexpr int kConnections = 64;
-    static constexpr double kBytesPerSecond = 230 * 1024;  ///< Just under what one address may send, headers and all.
+    static constexpr double kBytesPerSecond = 200 * 1024;  ///< Under the 256 kB/s that one address may send.
     static constexpr double kHalfOpenPerSecond = 50;
+    static constexpr std::size_t kHalfOpenKept = 200;
 
     struct Connection {
         std::unique_ptr<UdpHost> host;
@@ -167,19 +184,22 @@ private:
             m_connections.push_back({UdpHost::Open(1, from)});
             m_connections.back().server = m_connections.back().host->Connect(server).value();
         }
-        std::vector<std::unique_ptr<UdpHost>> halfOpen;
+        std::deque<std::unique_ptr<UdpHost>> halfOpen;
         const Bytes call = Encode(Call{20001, "Flood", {std::string(1000, 'x')}});
         double start = 0;
         double sent = 0;
+        int asked = 0;
         while (!stop.stop_requested()) {
             for (m_current = 0; m_current < m_connections.size(); ++m_current) {
                 m_connections[m_current].host->Service(*this, {});
             }
-            // The flood begins with the first seat, so that it never comes as a burst.
-            if (start == 0 && m_seated > 0) {
-                start = WallSeconds();
+            if (!m_flooding) {
+                start = sent = asked = 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
             }
-            const double now = start == 0 ? 0 : WallSeconds() - start;
+            start = start == 0 ? WallSeconds() : start;
+            const double now = WallSeconds() - start;
             for (std::size_t i = 0; sent + call.size() < now * kBytesPerSecond; i = (i + 1) % m_connections.size()) {
                 if (m_connections[i].seated) {
                     m_connections[i].host->Send(m_connections[i].server, call, Delivery::Reliable);
@@ -188,10 +208,13 @@ private:
                     break;
                 }
             }
-            while (start != 0 && static_cast<double>(halfOpen.size()) < now * kHalfOpenPerSecond) {
+            for (; asked < now * kHalfOpenPerSecond; ++asked) {
                 halfOpen.push_back(UdpHost::Open(1, from));
                 halfOpen.back()->Connect(server);
                 halfOpen.back()->Service(*this, {});
+                if (halfOpen.size() > kHalfOpenKept) {
+                    halfOpen.pop_front();
+                }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -223,6 +246,7 @@ private:
     std::vector<Connection> m_connections;
     std::size_t m_current = 0;
     std::atomic<int> m_seated = 0;
+    std::atomic<bool> m_flooding = false;
     std::jthread m_thread;
 };
 
@@ -250,26 +274,49 @@ std::optional<double> JoinTime(const Address& server) {
     return newcomer.joined ? std::optional(WallSeconds() - start) : std::nullopt;
 }
 
-/// A full server, first quiet and then while one address does all that it may. The other rooms should hardly notice.
+double P99(const std::vector<double>& sorted) {
+    return sorted[sorted.size() * 99 / 100];
+}
+
+/// A full server, in turns quiet and while one address does all that it may; the turns take the same share of the
+/// machine's changing load. The other rooms should hardly notice.
 void FullRoomsUnderAttack(benchmark::State& state) {
+    constexpr int kTurns = 3;
+    constexpr double kTurnSeconds = 2;
     Server server(static_cast<int>(state.range(0)));
+    Attacker attacker(server.address(), "127.66.0.1");
+    server.Delays(2);
     for ([[maybe_unused]] auto _ : state) {
-        const auto quiet = server.Measure(kMeasuredSeconds);
-        const std::optional<double> quietJoin = JoinTime(server.address());
-        const Attacker attacker(server.address(), "127.66.0.1");
-        const auto attacked = server.Measure(kMeasuredSeconds);
-        const std::optional<double> attackedJoin = JoinTime(server.address());
-        if (!quiet || !attacked || !quietJoin || !attackedJoin) {
+        std::vector<double> quiet;
+        std::vector<double> attacked;
+        std::optional<double> quietJoin;
+        std::optional<double> attackedJoin;
+        bool seated = true;
+        for (int turn = 0; turn < kTurns && seated; ++turn) {
+            attacker.SetFlooding(false);
+            const auto calm = server.Delays(kTurnSeconds);
+            quietJoin = JoinTime(server.address());
+            attacker.SetFlooding(true);
+            const auto busy = server.Delays(kTurnSeconds);
+            attackedJoin = JoinTime(server.address());
+            seated = calm && busy && quietJoin && attackedJoin;
+            if (seated) {
+                quiet.insert(quiet.end(), calm->begin(), calm->end());
+                attacked.insert(attacked.end(), busy->begin(), busy->end());
+            }
+        }
+        if (!seated) {
             state.SkipWithError("a player lost its seat, or a newcomer found none");
             break;
         }
-        state.counters["quiet_p99_ms"] = quiet->at("p99_ms");
-        state.counters["attacked_p99_ms"] = attacked->at("p99_ms");
-        state.counters["p99_ratio"] = attacked->at("p99_ms") / quiet->at("p99_ms");
+        std::ranges::sort(quiet);
+        std::ranges::sort(attacked);
+        state.counters["quiet_p99_ms"] = P99(quiet) * 1000;
+        state.counters["attacked_p99_ms"] = P99(attacked) * 1000;
+        state.counters["p99_ratio"] = P99(attacked) / P99(quiet);
         state.counters["quiet_join_ms"] = *quietJoin * 1000;
         state.counters["attacked_join_ms"] = *attackedJoin * 1000;
         state.counters["attacker_seats"] = attacker.seated();
-        state.counters["attacked_delivered"] = attacked->at("delivered");
     }
 }
 BENCHMARK(FullRoomsUnderAttack)->Arg(100)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
