@@ -157,8 +157,8 @@ TEST_F(RoomServerTest, AnAddressMakesTwoRoomsAtMost) {
     EXPECT_TRUE(Within(2, [&] { return other->actor() == 1; }));
 }
 
-// Two players who flood a room, each just within its rate, do not get a third dropped: their messages are.
-TEST_F(RoomServerTest, FloodersInARoomLoseTheirMessagesAndTheirVictimStays) {
+// Two players who flood a room, each just within its rate, do not get a third dropped.
+TEST_F(RoomServerTest, TwoFloodersWithinTheirRatesLeaveTheirVictimInTheRoom) {
     RoomMember victim = Enter(address);
     std::vector<std::unique_ptr<RoomMember>> flooders;
     for (const char* from : {"127.0.0.7", "127.0.0.8"}) {
@@ -166,12 +166,16 @@ TEST_F(RoomServerTest, FloodersInARoomLoseTheirMessagesAndTheirVictimStays) {
         ASSERT_TRUE(Within(2, [&] { return flooders.back()->actor() != 0; }));
     }
     const Call heavy{20001, "Flood", {std::string(1000, 'x')}};
-    for (const double end = WallSeconds() + 3; WallSeconds() < end;) {
-        for (auto& flooder : flooders) {
-            flooder->Pump().Send(heavy);
+    // Each at 120 kB a second, just under the rate at which one would be cut off.
+    constexpr double kBytesPerSecond = 120 * 1024;
+    const double start = WallSeconds();
+    for (double sent = 0; WallSeconds() - start < 3; std::this_thread::sleep_for(5ms)) {
+        for (; sent < (WallSeconds() - start) * kBytesPerSecond; sent += 1024) {
+            for (auto& flooder : flooders) {
+                flooder->Pump().Send(heavy);
+            }
         }
-        // Some 100 kB a second each, under the rate at which one would be cut off.
-        std::this_thread::sleep_for(10ms);
+        victim.Pump();
     }
     victim.Send(Call{10001, "Still", {}});
     EXPECT_TRUE(Within(
