@@ -184,6 +184,53 @@ TEST_F(RoomServerTest, TwoFloodersWithinTheirRatesLeaveTheirVictimInTheRoom) {
     EXPECT_EQ(flooders.front()->Pump().state(), RoomClient::State::Connected);
 }
 
+// A member that is slow to take what is sent to it falls behind two who flood the room: what they send is refused
+// rather than heaped up for it, which would get it dropped.
+TEST_F(RoomServerTest, AMemberWhoFallsBehindTwoFloodersKeepsItsPlace) {
+    struct Slow final : UdpHost::Handler {
+        std::unique_ptr<UdpHost> host = UdpHost::Open(1, "127.0.0.9");
+        PeerId server = 0;
+        bool joined = false;
+        bool dropped = false;
+        void OnConnected(PeerId /*peer*/) override {
+            host->Send(server, Encode(Hello{"1"}), Delivery::Reliable);
+            host->Send(server, Encode(support::JoinOrCreate()), Delivery::Reliable);
+        }
+        void OnMessage(PeerId /*peer*/, ByteSpan message) override {
+            joined = joined || std::holds_alternative<Joined>(DecodeNotice(message).value());
+        }
+        void OnDisconnected(PeerId /*peer*/) override { dropped = true; }
+    } slow;
+    slow.server = slow.host->Connect(address).value();
+    ASSERT_TRUE(Within(2, [&] {
+        slow.host->Service(slow, 1ms);
+        return slow.joined;
+    }));
+    std::vector<std::unique_ptr<RoomMember>> flooders;
+    for (const char* from : {"127.0.0.7", "127.0.0.8"}) {
+        flooders.push_back(Seeker(address, from));
+        ASSERT_TRUE(Within(2, [&] { return flooders.back()->actor() != 0; }));
+    }
+    const Call heavy{20001, "Flood", {std::string(1000, 'x')}};
+    constexpr double kBytesPerSecond = 120 * 1024;
+    const double start = WallSeconds();
+    double servicedAt = start;
+    for (double sent = 0; WallSeconds() - start < 4; std::this_thread::sleep_for(5ms)) {
+        for (; sent < (WallSeconds() - start) * kBytesPerSecond; sent += 1024) {
+            for (auto& flooder : flooders) {
+                flooder->Pump().Send(heavy);
+            }
+        }
+        // It reads, and so acknowledges, once a second.
+        if (WallSeconds() - servicedAt > 1) {
+            servicedAt = WallSeconds();
+            slow.host->Service(slow, 0ms);
+        }
+    }
+    EXPECT_FALSE(slow.dropped);
+    EXPECT_EQ(flooders.front()->Pump().room().value().actors.size(), 3U);
+}
+
 TEST_F(RoomServerTest, AClientGivesUpOnAServerThatStopsOrIsNotThere) {
     EXPECT_EQ(RoomServer::Start(address), nullptr) << "the port is taken";
     RoomMember member = Enter(address);
