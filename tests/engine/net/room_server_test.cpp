@@ -121,13 +121,15 @@ TEST_F(RoomServerTest, HostileTrafficLeavesAnotherRoomAlone) {
 
 // ENet itself counts the connections under way, and those that are made, against their address.
 TEST_F(RoomServerTest, OneAddressTakesOnlyItsOwnPlacesAndAHandshakeHoldsOneBriefly) {
+    const double opened = WallSeconds();
     const auto halfOpen = HalfOpen(address, "127.0.0.2", 64);
     std::this_thread::sleep_for(100ms);
     const auto newcomer = Seeker(address, "127.0.0.3");
-    EXPECT_TRUE(Within(1, [&] { return newcomer->actor() != 0; }));
-
     const auto neighbour = Seeker(address, "127.0.0.2");
-    EXPECT_FALSE(Within(1, [&] { return neighbour->actor() != 0; })) << "its address has no place left";
+    EXPECT_TRUE(Within(1, [&] { return newcomer->actor() != 0; }));
+    // Until the unfinished handshakes are let go.
+    EXPECT_FALSE(Within(opened + 1.5 - WallSeconds(), [&] { return neighbour->actor() != 0; }))
+        << "its address has no place left";
     const auto later = Seeker(address, "127.0.0.2");
     EXPECT_TRUE(Within(4, [&] { return later->actor() != 0; })) << "the unfinished ones are let go";
 
