@@ -5,8 +5,7 @@
 class Reflex;
 
 /// Switches a destroyed aircraft's flight, sensors and reflexes off, ends their pending reactions and lets it fall.
-/// When it is enabled again it puts
-/// everything back as it was authored.
+/// When it is enabled again it puts everything back as it was authored.
 class DestructionDisabler final : public engine::Component {
 private:
     struct SavedReflex {
