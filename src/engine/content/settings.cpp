@@ -83,9 +83,10 @@ bool IsStaleSuccessor(const std::string& name, const std::string& prefix) {
 void RemoveStaleSuccessors(const fs::path& file) {
     const std::string prefix = file.filename().string() + ".";
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
-        if (IsStaleSuccessor(entry.path().filename().string(), prefix)) {
-            fs::remove(entry.path(), error);
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        if (IsStaleSuccessor(entry->path().filename().string(), prefix)) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
         }
     }
 }
