@@ -125,6 +125,19 @@ TEST_F(ProgramsTest, TheWindowCanBeResizedAndClicked) {
     EXPECT_EQ(ReadFile(m_folder / "game"), "");
 }
 
+// With no window manager to make it so, a full screen window is still made as large as the screen, and drawn whole.
+TEST_F(ProgramsTest, AFullScreenIsDrawnAtTheWindowsRealSize) {
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    Process game(Isolated({Program("aerovanta"), "--fullscreen", "--size", "400x300", "--content",
+                           ContentStartingWith(kClickScene)}),
+                 m_folder / "game");
+    ASSERT_TRUE(Eventually([&] { return Pixel(20, 20) == 0xFF0000 && Pixel(780, 580) == 0xFF0000; }))
+        << ReadFile(m_folder / "game");
+    Run({"xdotool", "mousemove", "780", "580", "sleep", "0.2", "click", "1"});
+    EXPECT_TRUE(Eventually([&] { return Pixel(780, 580) == 0x00FF00; }));
+    EXPECT_EQ(game.Stop(), 0);
+}
+
 TEST_F(ProgramsTest, APlaythroughEndsTheSameWhetherOrNotItIsDrawn) {
     const auto stateHash = [&](std::vector<std::string> options) {
         options.insert(options.begin(), {Program("playtest"), fs::path(AEROVANTA_PLAYTHROUGHS) / "devices.yaml",

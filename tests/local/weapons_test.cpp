@@ -182,4 +182,30 @@ TEST_F(LocalWeaponsTest, ADestroyedJetFallsExplodesAndComesBackWhole) {
     EXPECT_EQ(Part<Launcher>(m_prey).agents.size(), 4);
 }
 
+// A reaction that is still waiting when the jet is destroyed ends with it: a wreck, which may fall for seconds before
+// it explodes, neither fires nor launches.
+TEST_F(LocalWeaponsTest, AWreckNeitherFiresNorLaunches) {
+    const auto aimAndDie = [&](Node& hunter, Reflex& reflex) {
+        auto& destruction = Part<HullDestruction>(hunter);
+        destruction.instaDestruction = 0;
+        destruction.minDestructionTime = destruction.maxDestructionTime = 4;
+        reflex.reactionMin = reflex.reactionMax = 1;
+        reflex.SetEnabled(true);
+        RunFrames(3);
+        Hurt(hunter, IdOf(m_prey), 1e4);
+        RunSeconds(2);
+    };
+    m_prey.SetPosition({0, 3000, 400});
+    Part<Navigation>(m_hunter).target = m_prey;
+    const Probe<int> rounds(Part<Shooter>(m_hunter).onShot);
+    aimAndDie(m_hunter, Part<AutoGun>(m_hunter));
+    EXPECT_EQ(rounds.count(), 0);
+
+    Node& launcher = PlaceJet(1, {0, 3000, 5000});
+    ASSERT_TRUE(LockOn(launcher, PlaceJet(2, {0, 3000, 7500})));
+    const Probe<> launches(Part<Launcher>(launcher).onLaunch);
+    aimAndDie(launcher, Part<AutoLaunch>(launcher));
+    EXPECT_EQ(launches.count(), 0);
+}
+
 }  // namespace

@@ -13,6 +13,22 @@ void Aircraft::Describe(engine::TypeBuilder<Aircraft>& type) {
         .Method("OnDefaults", &Aircraft::OnDefaults);
 }
 
+void Aircraft::OnCreated() {
+    OnDefaults();
+    m_boost = flight->Find<VorunGames::Flight::IAfterburnerProvider>();
+}
+
+// The knob and this afterburner overrule the jet's own boost, whose events the rest of the game hears. So it is lit
+// when this one is, at the same power; it ends by itself, with its cooldown, once the demand drops below its power.
+void Aircraft::OnFrame() {
+    const bool lit = afterburner->IsActive && !m_wasActive;
+    m_wasActive = afterburner->IsActive;
+    if (lit && m_boost) {
+        m_boost->Activate();
+    }
+    flight->SetThrottle(Demand());
+}
+
 void Aircraft::SetKnob(float knob) {
     const float clamped = engine::Clamp(knob, MIN_KNOB_VALUE, MAX_KNOB_VALUE);
     if (clamped == m_knob) {
@@ -43,4 +59,5 @@ void Aircraft::DeactivateAfterburner() {
 void Aircraft::OnDefaults() {
     SetEnabled(true);
     m_knob = MAX_KNOB_VALUE;
+    m_wasActive = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aircraft/flight/flight.h"
+#include "aircraft/flight/flight_providers.h"
 #include "aircraft/flight/rechargable_activation.h"
 
 /// The throttle of a player's aircraft: a knob and an afterburner, whose demand it writes into the flight model
@@ -30,8 +31,11 @@ public:
     void OnDefaults();
 
 private:
-    void OnCreated() override { OnDefaults(); }
-    void OnFrame() override { flight->SetThrottle(Demand()); }
+    void OnCreated() override;
+    void OnFrame() override;
 
     float m_knob = MAX_KNOB_VALUE;
+    /// The jet's own boost, which the noise, sounds and camera of every jet follow. Optional.
+    engine::Ref<VorunGames::Flight::IAfterburnerProvider> m_boost;
+    bool m_wasActive = false;
 };

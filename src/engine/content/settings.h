@@ -12,10 +12,12 @@ namespace engine {
 /// new file that then takes the old one's place, so that a kill never leaves half of one.
 class Settings final : public System {
 public:
-    /// Under $XDG_CONFIG_HOME/aerovanta.
+    /// Under $XDG_CONFIG_HOME/aerovanta, or ~/.config/aerovanta. Empty, with a warning, when neither is set.
     static std::filesystem::path UserFile();
 
-    /// With an empty path nothing is read or written. A damaged file is kept under another name.
+    /// With an empty path nothing is read or written. A damaged file is kept under another name, beside any kept
+    /// before; one that cannot be read, or moved aside, is left alone and nothing is stored. A symbolic link is kept,
+    /// and written through. Successors that killed runs left behind are cleared.
     explicit Settings(std::filesystem::path file);
     ~Settings() override;
 
@@ -37,6 +39,7 @@ private:
 
     void Set(const std::string& key, Stored value);
     void Load();
+    void KeepDamaged(const std::string& damage);
     void SaveChanges();
 
     std::filesystem::path m_file;

@@ -1,5 +1,6 @@
 #include "engine/device/window.h"
 
+#include <optional>
 #include <sstream>
 
 #include <SDL.h>
@@ -47,6 +48,16 @@ Subsystem StartVideo(Mode mode) {
     return Subsystem(SDL_INIT_VIDEO);
 }
 
+// A full screen asks the window manager for the desktop's size. Without one, the window keeps the size it was made
+// with, while SDL reports the desktop's and the picture is drawn for that; so it is made with the desktop's size.
+std::optional<glm::ivec2> DesktopSize() {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w < 1 || mode.h < 1) {
+        return std::nullopt;
+    }
+    return glm::ivec2(mode.w, mode.h);
+}
+
 SDL_Window* Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -55,10 +66,13 @@ SDL_Window* Open(const WindowOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const bool fullscreen = options.mode == Mode::Fullscreen;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                            options.height, flags);
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const glm::ivec2 size = fullscreen ? DesktopSize().value_or(glm::ivec2(options.width, options.height))
+                                       : glm::ivec2(options.width, options.height);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            flags);
 }
 
 }  // namespace

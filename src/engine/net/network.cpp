@@ -22,7 +22,7 @@ constexpr const char* kBestRegionKey = "best-region";
 
 }  // namespace
 
-Network::Network() = default;
+Network::Network() : m_warnings([](const std::string& text) { Log::Warning("{}", text); }) {}
 Network::~Network() = default;
 
 net::DirectService& Network::UseGameTimeService() {
@@ -122,6 +122,10 @@ bool Network::HasPlayer(int actor) const {
 Ref<Node> Network::TagObject(int actor) const {
     const auto found = m_tagObjects.find(actor);
     return found != m_tagObjects.end() ? found->second : nullptr;
+}
+
+void Network::WarnOnce(const std::string& kind, const std::string& text) {
+    m_warnings.Warn(kind, text, Clock::PreciseNow());
 }
 
 int Network::AllocatePlayerViewId() {
@@ -234,7 +238,8 @@ void Network::Handle(const net::ActorLeft& left) {
 void Network::Handle(const net::Relayed<net::Raise>& raised) {
     const NetworkEvent event{raised.code, raised.payload, raised.sender, raised.fromMaster};
     if (m_eventCheck && !m_eventCheck(event)) {
-        return Log::Warning("Dropped event {} from player {}: it breaks the rules.", event.code, event.sender);
+        return WarnOnce(fmt::format("event {} {}", event.code, event.sender),
+                        fmt::format("Dropped event {} from player {}: it breaks the rules.", event.code, event.sender));
     }
     Tell(&NetworkListener::OnEvent, event);
 }

@@ -6,6 +6,7 @@
 #include "engine/net/address.h"
 #include "engine/net/network_listener.h"
 #include "engine/net/protocol.h"
+#include "engine/net/warning_tally.h"
 #include "engine/scene/system.h"
 
 namespace engine {
@@ -79,6 +80,13 @@ public:
     /// An event that `check` does not pass is dropped with a warning, before any listener sees it.
     void SetEventCheck(std::function<bool(const NetworkEvent&)> check) { m_eventCheck = std::move(check); }
 
+    /// The enabled view of a room's id, or none.
+    Ref<NetworkView> FindSharedView(int id) const;
+
+    /// For what another game sent and this one will not take. The first of each kind is written; its repeats are
+    /// counted, so that a player cannot flood the log.
+    void WarnOnce(const std::string& kind, const std::string& text);
+
     int AllocatePlayerViewId();
     int AllocateRoomViewId();
 
@@ -90,7 +98,6 @@ private:
     int AllocateLocalViewId();
     void AddView(NetworkView& view);
     void RemoveView(const NetworkView& view);
-    Ref<NetworkView> FindSharedView(int id) const;
 
     std::unique_ptr<net::Link> OpenLink(const net::Address& region);
     void SendToRoom(const net::Request& request);
@@ -118,6 +125,7 @@ private:
 
     std::vector<Ref<NetworkListener>> m_listeners;
     std::function<bool(const NetworkEvent&)> m_eventCheck;
+    net::WarningTally m_warnings;
     std::map<int, Ref<Node>> m_tagObjects;
     int m_announcedMaster = 0;
 

@@ -69,7 +69,8 @@ Payload NetworkView::WriteStream() const {
 
 void NetworkView::ReceiveStream(const Payload& values, double sentAt) const {
     if (!std::ranges::equal(values, WriteStream(), {}, &WireValue::index, &WireValue::index)) {
-        return Log::Warning("Dropped a stream of the wrong shape for view {}.", m_id);
+        return Service<Network>().WarnOnce(fmt::format("stream {}", m_id),
+                                           fmt::format("Dropped a stream of the wrong shape for view {}.", m_id));
     }
     StreamReader stream(values, sentAt);
     for (const Ref<NetworkObserved>& component : observed) {
@@ -78,13 +79,23 @@ void NetworkView::ReceiveStream(const Payload& values, double sentAt) const {
 }
 
 void NetworkView::ReceiveCall(const std::string& name, const Payload& arguments, int sender) const {
+    auto& network = Service<Network>();
     const auto answer = m_answers.find(name);
     if (answer == m_answers.end()) {
-        Log::Warning("Dropped a call from player {} that view {} does not know.", sender, m_id);
+        network.WarnOnce(fmt::format("unknown call {}", sender),
+                         fmt::format("Dropped a call from player {} that view {} does not know.", sender, m_id));
     } else if (answer->second.caller == Caller::Owner && sender != owner()) {
-        Log::Warning("Dropped {} from player {}, who does not own view {}.", name, sender, m_id);
-    } else if (!answer->second.invoke(arguments)) {
-        Log::Warning("Dropped {} from player {}: its arguments have the wrong shape.", name, sender);
+        network.WarnOnce(fmt::format("{} not owner {}", name, sender),
+                         fmt::format("Dropped {} from player {}, who does not own view {}.", name, sender, m_id));
+    } else {
+        m_caller = sender;
+        const bool fits = answer->second.invoke(arguments);
+        m_caller = 0;
+        if (!fits) {
+            network.WarnOnce(
+                fmt::format("{} shape {}", name, sender),
+                fmt::format("Dropped {} from player {}: its arguments have the wrong shape.", name, sender));
+        }
     }
 }
 

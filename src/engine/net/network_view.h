@@ -76,6 +76,9 @@ public:
         m_answers.insert_or_assign(std::string(name), Answerer{caller, invoke});
     }
 
+    /// The actor whose call is being answered, for an answer that must know who asks. 0 outside an answer.
+    int caller() const { return m_caller; }
+
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -92,6 +95,7 @@ private:
     void ReceiveCall(const std::string& name, const Payload& arguments, int sender) const;
 
     mutable int m_id = 0;
+    mutable int m_caller = 0;
     bool m_hasLived = false;
     std::map<std::string, Answerer, std::less<>> m_answers;
 };

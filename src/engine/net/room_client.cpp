@@ -14,7 +14,9 @@ constexpr double kRoundTripAgeing = 0.001;
 }  // namespace
 
 RoomClient::RoomClient(std::unique_ptr<Link> link, std::string version)
-    : m_link(std::move(link)), m_giveUpAt(m_link->Now() + kConnectSeconds) {
+    : m_link(std::move(link)),
+      m_giveUpAt(m_link->Now() + kConnectSeconds),
+      m_warnings([](const std::string& text) { Log::Warning("{}", text); }) {
     Send(Hello{std::move(version), m_link->Now()});
 }
 
@@ -31,7 +33,7 @@ std::optional<Notice> RoomClient::Poll() {
     while (const std::optional<Link::Arrival> arrival = m_link->Receive()) {
         std::optional<Notice> notice = DecodeNotice(arrival->message);
         if (!notice) {
-            Log::Warning("Dropped a malformed message from the room service.");
+            m_warnings.Warn("malformed", "Dropped a malformed message from the room service.", m_link->Now());
         } else if (Take(*notice, arrival->time)) {
             return notice;
         }

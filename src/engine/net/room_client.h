@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/net/link.h"
+#include "engine/net/warning_tally.h"
 
 namespace engine::net {
 
@@ -56,6 +57,7 @@ private:
     double m_pingAt = 0;
     double m_timeOffset = 0;
     double m_bestRoundTrip = std::numeric_limits<double>::infinity();
+    WarningTally m_warnings;
 };
 
 }  // namespace engine::net

@@ -16,15 +16,52 @@ constexpr double kBurstBytes = 256 * 1024;
 constexpr double kMessageOverheadBytes = 64;
 
 constexpr std::size_t kCachedBytesPerPeer = 8 * 1024;
-constexpr int kWarningsPerPeer = 3;
+
+// The peers of one IP address share a rate: several players behind one router, but not one machine with a
+// connection for each slot of the server.
+constexpr double kHouseholdBytesPerSecond = 2 * kBytesPerSecond;
+constexpr double kHouseholdBurstBytes = 2 * kBurstBytes;
+constexpr int kRoomsPerHousehold = 2;
+
+// What a room may have relayed, every copy counted, so that one room cannot take the service's thread from the others.
+// A full room's streams come to some 75 kB/s (bench FullRooms), and its hits at their most to a few hundred more.
+constexpr double kRoomRelayBytesPerSecond = 2.0 * 1024 * 1024;
+constexpr double kRoomRelayBurstBytes = 2 * kRoomRelayBytesPerSecond;
+
+// A member who has this much still to take is sent no more of what it can do without, and another member may not
+// add to it what it cannot: the one who floods a room is turned away, not the one who is flooded.
+constexpr std::size_t kBackloggedBytes = 96 * 1024;
 
 }  // namespace
 
+bool RoomService::Load::Adds(double more, double now, double rate, double burst) {
+    bytes = std::max(0.0, bytes - (now - std::exchange(heardAt, now)) * rate) + more;
+    return bytes > burst;
+}
+
+void RoomService::Connected(PeerId id, std::string host, std::string address) {
+    Peer& peer = PeerOf(id);
+    if (peer.host.empty() && !host.empty()) {
+        ++m_households[host].peers;
+        peer.host = std::move(host);
+    }
+    peer.name = std::move(address);
+}
+
+RoomService::Peer& RoomService::PeerOf(PeerId id) {
+    const auto [found, isNew] = m_peers.try_emplace(id, Peer{.id = id});
+    if (isNew) {
+        found->second.name = fmt::format("peer {}", id);
+    }
+    return found->second;
+}
+
 void RoomService::Receive(PeerId id, ByteSpan message, double now) {
     m_now = now;
-    Peer& peer = m_peers.try_emplace(id, Peer{.id = id}).first->second;
+    Peer& peer = PeerOf(id);
     if (Floods(peer, message.size())) {
-        m_warn(fmt::format("disconnected peer {}, which floods the service", id));
+        m_warnings.Warn(fmt::format("{} floods", peer.host.empty() ? peer.name : peer.host),
+                        fmt::format("disconnected {}, which floods the service", peer.name), m_now);
         Disconnected(id);
         m_transport.Drop(id);
         return;
@@ -51,10 +88,19 @@ void RoomService::Receive(PeerId id, ByteSpan message, double now) {
 
 void RoomService::Disconnected(PeerId id) {
     const auto gone = m_peers.extract(id);
-    if (!gone || !gone.mapped().version) {
+    if (!gone) {
         return;
     }
     const Peer& peer = gone.mapped();
+    m_warnings.Forget(peer.name + " ");
+    if (const auto household = m_households.find(peer.host); household != m_households.end()) {
+        if (--household->second.peers == 0 && household->second.rooms == 0) {
+            m_households.erase(household);
+        }
+    }
+    if (!peer.version) {
+        return;
+    }
     if (peer.room != 0) {
         Leave(peer);
     }
@@ -63,10 +109,12 @@ void RoomService::Disconnected(PeerId id) {
     }
 }
 
-bool RoomService::Floods(Peer& peer, std::size_t bytes) const {
-    const double drained = (m_now - std::exchange(peer.heardAt, m_now)) * kBytesPerSecond;
-    peer.load = std::max(0.0, peer.load - drained) + static_cast<double>(bytes) + kMessageOverheadBytes;
-    return peer.load > kBurstBytes;
+bool RoomService::Floods(Peer& peer, std::size_t bytes) {
+    const double size = static_cast<double>(bytes) + kMessageOverheadBytes;
+    const bool alone = peer.load.Adds(size, m_now, kBytesPerSecond, kBurstBytes);
+    const auto household = m_households.find(peer.host);
+    return alone || (household != m_households.end() &&
+                     household->second.load.Adds(size, m_now, kHouseholdBytesPerSecond, kHouseholdBurstBytes));
 }
 
 void RoomService::Handle(Peer& peer, const Hello& hello) {
@@ -117,13 +165,14 @@ void RoomService::Handle(Peer& peer, Room& room, const Raise& raise) {
     if (peer.cachedBytes + message.size() > kCachedBytesPerPeer) {
         return Refuse(peer, "an event beyond its share of the room's cache");
     }
-    peer.cachedBytes += message.size();
-    room.events.push_back({peer.actor, std::move(message)});
-    TellRoom(room, event);
+    if (Relay(peer, room, event)) {
+        peer.cachedBytes += message.size();
+        room.events.push_back({peer.actor, std::move(message)});
+    }
 }
 
 void RoomService::Handle(Peer& peer, Room& room, const Call& call) {
-    TellRoom(room, Stamped(call, peer, room), peer.actor);
+    Relay(peer, room, Stamped(call, peer, room), peer.actor);
 }
 
 void RoomService::Handle(Peer& peer, Room& room, const Stream& stream) {
@@ -131,14 +180,23 @@ void RoomService::Handle(Peer& peer, Room& room, const Stream& stream) {
     if (!std::ranges::all_of(stream.views, isOwn)) {
         return Refuse(peer, "a stream for a view that it does not own");
     }
-    TellRoom(room, Stamped(stream, peer, room), peer.actor);
+    Relay(peer, room, Stamped(stream, peer, room), peer.actor);
 }
 
 void RoomService::Create(Peer& peer, const std::string& lobby, const RoomOptions& options) {
     if (options.maxPlayers < 1 || options.maxPlayers > kMaxRoomSize) {
         return Tell(peer, JoinFailed{true, fmt::format("A room holds 1 to {} players", kMaxRoomSize)});
     }
-    m_rooms[++m_lastRoomId] = {.version = *peer.version, .lobby = lobby, .options = options, .master = 1};
+    const auto household = m_households.find(peer.host);
+    if (household != m_households.end()) {
+        if (household->second.rooms >= kRoomsPerHousehold) {
+            Refuse(peer, "a room beyond the rooms that its address may have");
+            return Tell(peer, JoinFailed{true, "This address has as many rooms as it may"});
+        }
+        ++household->second.rooms;
+    }
+    m_rooms[++m_lastRoomId] = {
+        .version = *peer.version, .lobby = lobby, .options = options, .master = 1, .host = peer.host};
     ++m_censusByVersion.at(*peer.version).rooms;
     Enter(peer, m_lastRoomId);
 }
@@ -168,6 +226,11 @@ void RoomService::Leave(const Peer& peer) {
     room.members.erase(peer.actor);
     if (room.members.empty()) {
         --m_censusByVersion.at(room.version).rooms;
+        if (const auto household = m_households.find(room.host); household != m_households.end()) {
+            if (--household->second.rooms == 0 && household->second.peers == 0) {
+                m_households.erase(household);
+            }
+        }
         m_rooms.erase(peer.room);
         return;
     }
@@ -202,11 +265,37 @@ void RoomService::TellRoom(const Room& room, const Notice& notice, Actor except)
     }
 }
 
-void RoomService::Refuse(Peer& peer, std::string_view what) {
-    if (peer.warnings < kWarningsPerPeer) {
-        ++peer.warnings;
-        m_warn(fmt::format("dropped from peer {}: {}", peer.id, what));
+bool RoomService::Relay(Peer& peer, Room& room, const Notice& notice, Actor except) {
+    const Bytes message = Encode(notice);
+    const bool reliable = DeliveryOf(notice) == Delivery::Reliable;
+    std::vector<PeerId> recipients;
+    for (const auto& [actor, member] : room.members) {
+        if (actor == except) {
+            continue;
+        }
+        if (m_transport.Queued(member) > kBackloggedBytes) {
+            if (reliable) {
+                Refuse(peer, "a message for a member who has not taken the last ones");
+                return false;
+            }
+        } else {
+            recipients.push_back(member);
+        }
     }
+    const auto copies = static_cast<double>(message.size() * recipients.size());
+    if (room.relayed.Adds(copies, m_now, kRoomRelayBytesPerSecond, kRoomRelayBurstBytes)) {
+        room.relayed.bytes -= copies;
+        Refuse(peer, "a message beyond its room's share of the relay");
+        return false;
+    }
+    for (const PeerId member : recipients) {
+        m_transport.Send(member, message, DeliveryOf(notice));
+    }
+    return true;
+}
+
+void RoomService::Refuse(const Peer& peer, std::string_view what) {
+    m_warnings.Warn(fmt::format("{} {}", peer.name, what), fmt::format("dropped from {}: {}", peer.name, what), m_now);
 }
 
 }  // namespace engine::net

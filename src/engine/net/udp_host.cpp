@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <enet/enet.h>
+#include <fmt/core.h>
 
 namespace engine::net {
 namespace {
@@ -21,6 +22,17 @@ constexpr std::size_t kMaxHeldMessages = 2048;
 constexpr int kSocketBufferBytes = 4 << 20;
 constexpr int kEventsPerService = 1024;
 constexpr std::size_t kDatagramHeaderBytes = 28;
+
+// ENet holds a connection that was asked for and never finished for as long as it would hold a lost one, 31.5 s as
+// measured: a few datagrams a second would keep every newcomer out. A handshake takes three trips, also on a lossy
+// link.
+constexpr double kHandshakeSeconds = 2;
+
+std::string AddressText(const ENetAddress& address, bool withPort = true) {
+    std::array<char, 64> host{};
+    enet_address_get_host_ip(&address, host.data(), host.size());
+    return withPort ? fmt::format("{}:{}", host.data(), address.port) : std::string(host.data());
+}
 
 std::optional<ENetAddress> Resolve(const Address& address) {
     ENetAddress resolved{.port = address.port};
@@ -41,10 +53,15 @@ std::size_t HeldMessages(const ENetPeer& peer) {
 
 class UdpHost::Socket {
 public:
-    static std::unique_ptr<UdpHost> Make(const ENetAddress* address, std::size_t maxPeers) {
+    static std::unique_ptr<UdpHost> Make(const ENetAddress* address, std::size_t maxPeers,
+                                         std::size_t peersPerAddress) {
         static const bool initialized = enet_initialize() == 0;
         ENetHost* host = initialized ? enet_host_create(address, maxPeers, kChannels, 0, 0) : nullptr;
-        return std::unique_ptr<UdpHost>(host != nullptr ? new UdpHost(std::make_unique<Socket>(*host)) : nullptr);
+        if (host == nullptr) {
+            return nullptr;
+        }
+        host->duplicatePeers = peersPerAddress;
+        return std::unique_ptr<UdpHost>(new UdpHost(std::make_unique<Socket>(*host)));
     }
 
     explicit Socket(ENetHost& host) : m_host(host), m_connections(host.peerCount) {
@@ -62,6 +79,8 @@ public:
     }
 
     const ENetHost& host() const { return m_host; }
+    const ENetPeer& peer(PeerId id) const { return m_host.peers[id]; }
+    std::size_t Queued(PeerId id) const { return m_connections.at(id).unsentBytes; }
 
     std::optional<PeerId> Connect(const ENetAddress& address) {
         const ENetPeer* peer = enet_host_connect(&m_host, &address, kChannels, kProtocolVersion);
@@ -118,7 +137,8 @@ private:
         bool outgoing = false;
         bool established = false;
         bool overflowed = false;
-        double heardAt = 0;  ///< In listened seconds.
+        double pendingSince = 0;  ///< When a handshake that the peer began was first seen unfinished.
+        double heardAt = 0;       ///< In listened seconds.
         double sentAt = 0;
         std::size_t unsentBytes = 0;
     };
@@ -143,24 +163,49 @@ private:
             enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
             handler.OnConnected(id);
         } else {
+            const std::string address = AddressText(event.peer->address);
             Drop(id);
+            handler.OnRefused(address, "it speaks another version of the protocol");
         }
     }
 
     void Sweep(Handler& handler) {
-        for (const ENetPeer& peer : peers()) {
+        for (ENetPeer& peer : peers()) {
             const PeerId id = peer.incomingPeerID;
-            const Connection& connection = m_connections[id];
+            Connection& connection = m_connections[id];
             if (!connection.established) {
+                EndStalledHandshake(peer, connection, handler);
                 continue;
             }
-            if (m_listenedSeconds - connection.heardAt > kSilenceSeconds || connection.overflowed ||
-                HeldMessages(peer) > kMaxHeldMessages) {
+            const char* why = nullptr;
+            if (m_listenedSeconds - connection.heardAt > kSilenceSeconds) {
+                why = "it fell silent";
+            } else if (connection.overflowed) {
+                why = "it did not take what was sent to it";
+            } else if (HeldMessages(peer) > kMaxHeldMessages) {
+                why = "it left a gap that it did not fill";
+            }
+            if (why != nullptr) {
+                const std::string address = AddressText(peer.address);
                 Drop(id);
                 handler.OnDisconnected(id);
+                handler.OnRefused(address, why);
             } else if (m_now - connection.sentAt >= kHeartbeatSeconds) {
                 Send(id, {}, Delivery::Unreliable);
             }
+        }
+    }
+
+    /// Frees the place of a connection that somebody asked for and did not finish.
+    void EndStalledHandshake(ENetPeer& peer, Connection& connection, Handler& handler) {
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED || connection.outgoing) {
+            connection.pendingSince = 0;
+        } else if (connection.pendingSince == 0) {
+            connection.pendingSince = m_now;
+        } else if (m_now - connection.pendingSince > kHandshakeSeconds) {
+            handler.OnRefused(AddressText(peer.address), "it did not finish its handshake");
+            enet_peer_reset(&peer);
+            connection = {};
         }
     }
 
@@ -175,13 +220,17 @@ double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::unique_ptr<UdpHost> UdpHost::Listen(const Address& address, std::size_t maxPeers) {
+std::unique_ptr<UdpHost> UdpHost::Listen(const Address& address, std::size_t maxPeers, std::size_t peersPerAddress) {
     const std::optional<ENetAddress> resolved = Resolve(address);
-    return resolved ? Socket::Make(&*resolved, maxPeers) : nullptr;
+    return resolved ? Socket::Make(&*resolved, maxPeers, peersPerAddress) : nullptr;
 }
 
-std::unique_ptr<UdpHost> UdpHost::Open(std::size_t maxPeers) {
-    return Socket::Make(nullptr, maxPeers);
+std::unique_ptr<UdpHost> UdpHost::Open(std::size_t maxPeers, const std::string& localHost) {
+    if (localHost.empty()) {
+        return Socket::Make(nullptr, maxPeers, kMaxPeersPerAddress);
+    }
+    const std::optional<ENetAddress> resolved = Resolve({localHost, 0});
+    return resolved ? Socket::Make(&*resolved, maxPeers, kMaxPeersPerAddress) : nullptr;
 }
 
 UdpHost::UdpHost(std::unique_ptr<Socket> socket) : m_socket(std::move(socket)) {}
@@ -207,6 +256,18 @@ void UdpHost::Service(Handler& handler, std::chrono::milliseconds patience) {
 
 std::uint16_t UdpHost::port() const {
     return m_socket->host().address.port;
+}
+
+std::string UdpHost::AddressOf(PeerId peer) const {
+    return AddressText(m_socket->peer(peer).address, true);
+}
+
+std::string UdpHost::HostOf(PeerId peer) const {
+    return AddressText(m_socket->peer(peer).address, false);
+}
+
+std::size_t UdpHost::Queued(PeerId peer) const {
+    return m_socket->Queued(peer);
 }
 
 std::size_t UdpHost::receivedBytes() const {

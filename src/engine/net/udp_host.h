@@ -15,6 +15,9 @@ double WallSeconds();
 /// a peer that falls silent or ties up too much memory.
 class UdpHost final : public RoomService::Transport {
 public:
+    /// ENet's own bound, which counts every peer that is not yet gone, half-open ones too.
+    static constexpr std::size_t kMaxPeersPerAddress = 4095;
+
     class Handler {
     public:
         virtual ~Handler() = default;
@@ -23,13 +26,18 @@ public:
 
         /// Not called for a peer that was dropped with Drop.
         virtual void OnDisconnected(PeerId peer) = 0;
+
+        /// A connection that the host ended or turned away on its own, before or after OnDisconnected.
+        virtual void OnRefused(const std::string& /*address*/, std::string_view /*why*/) {}
     };
 
-    /// Null when the address is taken, or is not one of this machine.
-    static std::unique_ptr<UdpHost> Listen(const Address& address, std::size_t maxPeers);
+    /// Null when the address is taken, or is not one of this machine. At most `peersPerAddress` connections, made
+    /// or under way, come from one IP address.
+    static std::unique_ptr<UdpHost> Listen(const Address& address, std::size_t maxPeers,
+                                           std::size_t peersPerAddress = kMaxPeersPerAddress);
 
-    /// A host that only makes connections. Null when there is no socket to be had.
-    static std::unique_ptr<UdpHost> Open(std::size_t maxPeers);
+    /// A host that only makes connections, from `localHost` when it is given. Null when there is no socket to be had.
+    static std::unique_ptr<UdpHost> Open(std::size_t maxPeers, const std::string& localHost = {});
 
     /// Tells the peers that it is going.
     ~UdpHost() override;
@@ -44,6 +52,13 @@ public:
     void Service(Handler& handler, std::chrono::milliseconds patience);
 
     std::uint16_t port() const;
+
+    /// Of a connected peer: "host:port", or just the host.
+    std::string AddressOf(PeerId peer) const;
+    std::string HostOf(PeerId peer) const;
+
+    /// Bytes on their way to a peer that it has not yet acknowledged.
+    std::size_t Queued(PeerId peer) const override;
 
     /// All that has arrived, with its UDP and IP headers.
     std::size_t receivedBytes() const;

@@ -11,8 +11,10 @@ constexpr std::size_t kMaxUnread = 1U << 15U;
 
 }  // namespace
 
-UdpLink::UdpLink(Address service)
-    : m_thread([this, service = std::move(service)](const std::stop_token& stop) { Run(service, stop); }) {}
+UdpLink::UdpLink(Address service, std::string localHost)
+    : m_thread([this, service = std::move(service), localHost = std::move(localHost)](const std::stop_token& stop) {
+          Run(service, localHost, stop);
+      }) {}
 
 void UdpLink::Send(Bytes message, Delivery delivery) {
     const std::scoped_lock lock(m_queues);
@@ -35,8 +37,8 @@ void UdpLink::Close() {
     m_thread = {};
 }
 
-void UdpLink::Run(const Address& service, const std::stop_token& stop) {
-    const std::unique_ptr<UdpHost> host = UdpHost::Open(1);
+void UdpLink::Run(const Address& service, const std::string& localHost, const std::stop_token& stop) {
+    const std::unique_ptr<UdpHost> host = UdpHost::Open(1, localHost);
     if (const std::optional<PeerId> peer = host ? host->Connect(service) : std::nullopt) {
         while (!m_closed && !stop.stop_requested()) {
             SendQueued(*host, *peer);

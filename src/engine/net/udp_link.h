@@ -14,7 +14,8 @@ namespace engine::net {
 /// long load is not taken for a dead one.
 class UdpLink final : public Link, private UdpHost::Handler {
 public:
-    explicit UdpLink(Address service);
+    /// From `localHost` when it is given: a machine with several addresses may choose.
+    explicit UdpLink(Address service, std::string localHost = {});
 
     void Send(Bytes message, Delivery delivery) override;
     std::optional<Arrival> Receive() override;
@@ -28,7 +29,7 @@ private:
         Delivery delivery;
     };
 
-    void Run(const Address& service, const std::stop_token& stop);
+    void Run(const Address& service, const std::string& localHost, const std::stop_token& stop);
     void SendQueued(UdpHost& host, PeerId peer);
     void OnConnected(PeerId peer) override;
     void OnMessage(PeerId peer, ByteSpan message) override;

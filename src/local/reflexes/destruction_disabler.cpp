@@ -16,6 +16,13 @@ void DestructionDisabler::OnCreated() {
     Find<Hull>()->onDestroy.AddListener(engine::Bind(this, &DestructionDisabler::OnHullDestroyed));
 }
 
+void DestructionDisabler::OnHullDestroyed() {
+    SetFlying(false);
+    for (const SavedReflex& saved : m_reflexes) {
+        saved.reflex->EndReactions();
+    }
+}
+
 void DestructionDisabler::OnEnabled() {
     SetFlying(true);
     Find<engine::Rigidbody>()->velocity = {};

@@ -2,19 +2,21 @@
 
 #include "engine/prelude.h"
 
-/// Switches a destroyed aircraft's flight, sensors and reflexes off and lets it fall. When it is enabled again it puts
-/// everything back as it was authored.
+class Reflex;
+
+/// Switches a destroyed aircraft's flight, sensors and reflexes off, ends their pending reactions and lets it fall.
+/// When it is enabled again it puts everything back as it was authored.
 class DestructionDisabler final : public engine::Component {
 private:
     struct SavedReflex {
-        engine::Ref<engine::Component> reflex;
+        engine::Ref<Reflex> reflex;
         bool enabled = false;
     };
 
     void OnCreated() override;
     void OnEnabled() override;
 
-    void OnHullDestroyed() { SetFlying(false); }
+    void OnHullDestroyed();
     void SetFlying(bool flying);
 
     std::vector<engine::Ref<engine::Component>> m_systems;

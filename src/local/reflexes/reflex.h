@@ -11,6 +11,10 @@ public:
 
     static void Describe(engine::TypeBuilder<Reflex>& type);
 
+    /// Drops a pending reaction and every timer. A reflex merely switched off still acts on what it saw, but one whose
+    /// aircraft was destroyed must not fire or launch from the wreck.
+    void EndReactions() { StopAllRoutines(); }
+
 protected:
     /// A subclass that overrides it calls this one.
     void OnCreated() override;

@@ -2,6 +2,7 @@
 
 #include "match/hangar/game_mode_views.h"
 #include "match/hangar/hangar_execution_manager_proxy.h"
+#include "match/hangar/named_child_switcher.h"
 #include "match/hangar/outfitting_relay.h"
 #include "match/hangar/outfitting_spot_configurator.h"
 #include "match/hangar/screen_audio_player.h"
@@ -11,4 +12,5 @@ void match::RegisterHangarTypes(engine::Catalog& catalog) {
     catalog.Add<GameMode, GameModeUIAgent, GameModeLabelSwitcher, GameModeSceneLoaderSwitcher>();
     catalog.Add<VehicleSlotsManager, VehicleIconSwitcher, VehicleNameSwitcher, VehicleSceneLoaderSwitcher>();
     catalog.Add<HangarExecutionManagerProxy, ScreenAudioPlayer, OutfittingSpotConfigurator, OutfittingRelay>();
+    catalog.Add<NamedChildSwitcher>();
 }

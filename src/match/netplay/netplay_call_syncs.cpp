@@ -1,6 +1,7 @@
 #include "match/netplay/netplay_call_syncs.h"
 
 #include "engine/net/network.h"
+#include "match/netplay/netplay_hit_referee.h"
 
 namespace VorunGames::Netplay {
 namespace {
@@ -21,7 +22,8 @@ engine::Payload Arguments(const Hit& hit) {
 
 bool AcceptDamage(float value, std::string_view call) {
     if (value < 0) {
-        engine::Log::Warning("Dropped {}: its damage is negative.", call);
+        engine::Service<engine::Network>().WarnOnce(fmt::format("{} negative", call),
+                                                    fmt::format("Dropped {}: its damage is negative.", call));
     }
     return value >= 0;
 }
@@ -63,9 +65,13 @@ void NetplayHitSync::OnHit(const Hit& hit) {
     }
 }
 
+// Any member may tell a hit, for the shooter's game finds it, but the referee holds the teller to what it could
+// have seen and done.
 void NetplayHitSync::HitRPC(int dealer, int receiver, float value, Vec3 point, Vec3 velocity, Vec3 normal) {
-    if (AcceptDamage(value, HIT_RPC_NAME)) {
-        m_hitAggregator->Hit(Hit(dealer, receiver, value, point, velocity, normal, false));
+    const Hit hit(dealer, receiver, value, point, velocity, normal, false);
+    if (AcceptDamage(value, HIT_RPC_NAME) &&
+        engine::Service<NetplayHitReferee>().Admits(view(), view().caller(), hit)) {
+        m_hitAggregator->Hit(hit);
     }
 }
 

@@ -10,6 +10,10 @@ namespace {
 /// Codes from here up, and 0, are not the game's.
 constexpr std::uint8_t kFirstReservedCode = 200;
 
+/// Far more than a match of eight raises, even with a new master at every turn. A service that sends more than this
+/// is not to be followed into running out of memory.
+constexpr std::size_t kMaxCachedEvents = 512;
+
 }  // namespace
 
 void NetplayCustomEventsCache::Init() {
@@ -30,9 +34,16 @@ const engine::NetworkEvent& NetplayCustomEventsCache::Last(NetplayCustomEventTyp
 }
 
 void NetplayCustomEventsCache::OnEvent(const engine::NetworkEvent& event) {
-    if (event.code != 0 && event.code < kFirstReservedCode) {
-        m_cachedEvents[event.code].push_back(event);
+    if (event.code == 0 || event.code >= kFirstReservedCode) {
+        return;
     }
+    if (m_count == kMaxCachedEvents) {
+        return engine::Service<engine::Network>().WarnOnce(
+            "cache full",
+            fmt::format("Forgot event {} from player {}: the room has raised too many.", event.code, event.sender));
+    }
+    ++m_count;
+    m_cachedEvents[event.code].push_back(event);
 }
 
 }  // namespace VorunGames::Netplay

@@ -21,10 +21,14 @@ public:
     static const engine::NetworkEvent& Last(NetplayCustomEventTypes type);
 
 private:
-    void OnJoinedRoom() override { m_cachedEvents.clear(); }
+    void OnJoinedRoom() override {
+        m_cachedEvents.clear();
+        m_count = 0;
+    }
     void OnEvent(const engine::NetworkEvent& event) override;
 
     std::map<std::uint8_t, std::vector<engine::NetworkEvent>> m_cachedEvents;
+    std::size_t m_count = 0;
 };
 
 }  // namespace VorunGames::Netplay

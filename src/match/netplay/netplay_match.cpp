@@ -27,7 +27,18 @@ void NetplayMatch::Cancel() {
     Service<Network>().Disconnect();
 }
 
+void NetplayMatch::SearchAlone() {
+    m_alone = true;
+    GetMatch();
+}
+
 void NetplayMatch::OnConnected() {
+    if (std::exchange(m_alone, false)) {
+        // A filter that no room passes, for a room that others can join.
+        engine::net::Join request = JoinOrCreateRequest();
+        request.filter = fmt::format("{} = 1", SKILL);
+        return Service<Network>().Join(request);
+    }
     StartRoutine(JoinOrCreateRoutine());
 }
 

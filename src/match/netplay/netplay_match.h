@@ -22,6 +22,10 @@ public:
     void GetMatch();
     void Cancel();
 
+    /// Leaves the room and connects anew, to make a room of its own: the rooms that are open may all be like the
+    /// one it leaves.
+    void SearchAlone();
+
 private:
     void OnConnected() override;
     void OnDisconnected() override { StopAllRoutines(); }
@@ -34,6 +38,7 @@ private:
     engine::net::Join JoinOrCreateRequest() const;
 
     bool m_isJoining = false;
+    bool m_alone = false;
 };
 
 }  // namespace VorunGames::Netplay

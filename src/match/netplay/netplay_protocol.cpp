@@ -23,9 +23,13 @@ bool MayAnnounce(const NetworkEvent& event, const SpawnAnnouncement& aircraft) {
     return aircraft.slot == event.sender;
 }
 
-bool HasNewViewId(const SpawnAnnouncement& aircraft) {
+/// One aircraft a player, and one for each slot that nobody plays: more would keep a deathmatch from its end.
+bool IsNew(const SpawnAnnouncement& aircraft) {
+    const bool roomOwned = engine::ViewId::IsRoomOwned(aircraft.viewId);
     return std::ranges::none_of(NetplayCustomEventsCache::All(spawn), [&](const NetworkEvent& earlier) {
-        return SpawnAnnouncement::From(earlier).value().viewId == aircraft.viewId;
+        const SpawnAnnouncement seen = SpawnAnnouncement::From(earlier).value();
+        return seen.viewId == aircraft.viewId ||
+               (seen.slot == aircraft.slot && engine::ViewId::IsRoomOwned(seen.viewId) == roomOwned);
     });
 }
 
@@ -66,7 +70,7 @@ engine::Ref<engine::Node> SpawnAnnouncement::Template() const {
 bool FollowsProtocol(const NetworkEvent& event) {
     if (Is(event, spawn)) {
         const std::optional<SpawnAnnouncement> aircraft = SpawnAnnouncement::From(event);
-        return aircraft && MayAnnounce(event, *aircraft) && HasNewViewId(*aircraft) && NamesAnAircraft(*aircraft);
+        return aircraft && MayAnnounce(event, *aircraft) && IsNew(*aircraft) && NamesAnAircraft(*aircraft);
     }
     if (Is(event, staffed) || Is(event, start) || Is(event, complete)) {
         return event.fromMaster && engine::Unpack<double>(event.payload);

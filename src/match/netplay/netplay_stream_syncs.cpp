@@ -57,7 +57,9 @@ void NetplayRigidbodySync::ReadStream(engine::StreamReader& stream) {
     const Vec3& velocity = stream.Next<Vec3>();
     const Vec3& angularVelocity = stream.Next<Vec3>();
     if (!IsPlausible(position) || !IsRotation(rotation) || !IsPlausible(velocity) || !IsPlausible(angularVelocity)) {
-        return engine::Log::Warning("Dropped an impossible state for view {}.", view().id());
+        return engine::Service<Network>().WarnOnce(
+            fmt::format("impossible state {}", view().id()),
+            fmt::format("Dropped an impossible state for view {}.", view().id()));
     }
 
     engine::Rigidbody& body = *m_rigidbody;

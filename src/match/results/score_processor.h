@@ -32,7 +32,8 @@ public:
     /// For every entry, with its owner and the damage of its hit.
     ScoreEvent onScore;
 
-    /// The same, for the player's entries only.
+    /// The same, for the player's entries only. The live score listens here rather than to onScore: its owner filter
+    /// passes every owner while the game is offline, which would count each computer pilot's hits as the player's.
     ScoreEvent onPlayerScore;
 
     /// The view id of the player's aircraft.

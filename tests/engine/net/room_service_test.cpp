@@ -104,7 +104,7 @@ TEST_F(RoomServiceTest, OnlyAViewsOwnerStreamsItAndTheRoomsViewsGoWithTheMaster)
     member.Send(roomView);
     member.Send(Stream{{{20001}, {10001}}});
     EXPECT_EQ(watcher.Streams().size(), 2U);
-    EXPECT_EQ(warnings.size(), 2U);
+    EXPECT_EQ(warnings.size(), 1U) << "the second is counted";
 
     master.Close();
     member.Send(roomView);
@@ -131,7 +131,7 @@ TEST_F(RoomServiceTest, AFloodEndsOnlyItsSenderAndFillsNeitherCacheNorLog) {
     EXPECT_EQ(hostile.Pump().state(), RoomClient::State::Closed);
     EXPECT_THAT(master.Pump().room().value().actors, ElementsAre(1));
     EXPECT_LT(warnings.size(), 5U);
-    EXPECT_THAT(warnings.back(), HasSubstr("floods"));
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("floods")));
 }
 
 }  // namespace

@@ -117,13 +117,40 @@ TEST_F(HangarTest, SlotsFollowTheCollectionWithTheEmptyBayLast) {
         }
         return found;
     };
+    const auto collectionNames = [] {
+        std::vector<std::string> aircraft;
+        for (const auto& entry : outfitting().collection) {
+            aircraft.push_back(entry->aircraft());
+        }
+        aircraft.emplace_back("Empty Bay");
+        return aircraft;
+    };
     const auto first = outfitting().collection.front();
     outfitting().Remove(0);
-    EXPECT_THAT(names(), ElementsAre("f4", "Empty Bay"));
+    EXPECT_EQ(names(), collectionNames());
     outfitting().Add(first);
     RunFrames(2);
-    EXPECT_THAT(names(), ElementsAre("f4", "mig21", "Empty Bay"));
-    EXPECT_EQ(NodeNamed("Aircraft List").FindChild("mig21/Icon")->Find<Picture>()->texture->name(), "mig21-icon");
+    EXPECT_EQ(names(), collectionNames());
+    EXPECT_EQ(names().end()[-2], first->aircraft());
+    EXPECT_EQ(NodeNamed("Aircraft List").FindChild(first->aircraft() + "/Icon")->Find<Picture>()->texture->name(),
+              first->aircraft() + "-icon");
+}
+
+// What the recipe for another aircraft asks for, checked for every aircraft of the collection.
+TEST_F(HangarTest, EveryAircraftHasItsSlotModelAndDataSheetAndOnlyItsSheetShows) {
+    Enter();
+    ASSERT_EQ(slots().slotsButtons.size(), outfitting().collection.size());
+    for (int index = 0; index < std::ssize(outfitting().collection); ++index) {
+        const std::string& aircraft = outfitting().at(index).aircraft();
+        SCOPED_TRACE(aircraft);
+        EXPECT_EQ(slots().slotsButtons.at(index)->name(), aircraft);
+        EXPECT_TRUE(NodeNamed("Display").FindChild(aircraft));
+        outfitting().View(index);
+        RunSeconds(1);
+        for (const auto& sheet : NodeNamed("Sheets").children()) {
+            EXPECT_EQ(sheet->activeSelf(), sheet->name() == aircraft + " Sheet") << sheet->name();
+        }
+    }
 }
 
 TEST_F(HangarTest, ThePedestalAndTheCameraFitTheModel) {

@@ -103,7 +103,7 @@ TEST_F(MatchmakingTest, PhasesComeOnlyFromTheMasterAndStayCachedUntilTheNextRoom
     master.Send(Raise{3, {7.0}});
     master.Send(Raise{200, {}});
     RunFrames();
-    EXPECT_THAT(TakeWarnings(), SizeIs(3));
+    EXPECT_THAT(TakeWarnings(), SizeIs(2)) << "one line for each player who breaks the rules";
     EXPECT_EQ(std::tuple(staffings.count(), completions.count()), std::tuple(1, 0));
     EXPECT_THAT(starts.values(), testing::ElementsAre(Payload{7.0}));
     EXPECT_THAT(Cache::All(NetplayCustomEventTypes{200}), IsEmpty());

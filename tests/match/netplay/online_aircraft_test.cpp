@@ -1,10 +1,12 @@
 #include "aircraft/controls/activation_controller.h"
 #include "aircraft/damage/netplay_player_team.h"
+#include "aircraft/damage/particles_striking_element.h"
 #include "aircraft/navigation/auto_target.h"
 #include "foundation/registry/registry.h"
 #include "foundation/sequences/execution_group.h"
 #include "match/netplay/netplay_call_syncs.h"
 #include "match/netplay/netplay_custom_events_cache.h"
+#include "match/netplay/netplay_hit_referee.h"
 #include "match/netplay/netplay_stream_syncs.h"
 #include "match/outfitting/outfitting.h"
 #include "support/online_test.h"
@@ -32,8 +34,8 @@ using testing::SizeIs;
 
 const std::string kRecord = R"({"aircraft":"trainer"})";
 
-Payload HitBy(int dealer, float value) {
-    return {dealer, 0, value, Vec3{}, Vec3{}, Vec3{}};
+Payload HitBy(int dealer, float value, int receiver = 0) {
+    return {dealer, receiver, value, Vec3{}, Vec3{}, Vec3{}};
 }
 
 /// The real aircraft on four slots, high above nothing.
@@ -41,6 +43,7 @@ class OnlineAircraftTest : public OnlineTest {
 protected:
     OnlineAircraftTest() {
         NetplayCustomEventsCache::Init();
+        NetplayHitReferee::Init();
         AddContent("assets/trainer.yaml", "{type: AircraftResearch, gameplay: f4-bot}");
         AddContent("assets/trainers.yaml", "{type: AircraftItemsCollection, items: [trainer]}");
         AddContent("templates/test-slot.yaml", R"(
@@ -127,13 +130,15 @@ TEST_F(OnlineAircraftTest, OnlyRightfulAnnouncementsSpawnAlsoFromTheCache) {
                                      {2, 20003, std::string(R"({"aircraft":"unknown"})")},
                                      {2, 20004, std::string("{}")},
                                      {2, 20005, kRecord + std::string(500, ' ')},
-                                     {2, 20006}};
+                                     {2, 20006},
+                                     {2, 20007, kRecord}};
     for (const Payload& payload : wrong) {
         member.Send(Raise{2, payload});
     }
     master.Send(Raise{2, {2, 15001, kRecord}});
     RunFrames();
-    EXPECT_THAT(TakeWarnings(), SizeIs(wrong.size() + 1));
+    // A line for each player who breaks the rules, however often.
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("player 2"), testing::HasSubstr("player 1")));
 
     PlaceSlots();
     RunFrames(3);
@@ -165,6 +170,11 @@ protected:
         return sent;
     }
 
+    /// The damage of one round of the aircraft's gun.
+    static float Round(const Node& aircraft) {
+        return aircraft.FindInChildren<DamageModel::ParticlesStrikingElement>(engine::Search::IncludeInactive)->damage;
+    }
+
     static void Release(Node& aircraft) { aircraft.Find<Controls::ActivationController>()->SetEnabled(true); }
 
     std::optional<RoomMember> master;
@@ -173,19 +183,75 @@ protected:
 
 TEST_F(MirroringTest, TheOwnerAppliesARelayedHitAndTellsWhoShotItDown) {
     const auto damageable = WithView(20001).Find<Damageable>();
-    master->Send(Call{20001, "HitRPC", HitBy(10001, -50)});
+    const float round = Round(WithView(10001));
+    master->Send(Call{20001, "HitRPC", HitBy(10001, -50, 20001)});
     master->Send(Call{20001, "DestructionRPC", HitBy(10001, 1)});
     master->Send(Call{20001, "DestroyRPC", {-1.0F}});
-    master->Send(Call{20001, "HitRPC", HitBy(10001, 30)});
+    master->Send(Call{20001, "HitRPC", HitBy(10001, round, 20001)});
     RunSeconds(0.1);
     EXPECT_THAT(TakeWarnings(), SizeIs(3));
-    EXPECT_EQ(damageable->Current(), damageable->integrity - 30);
+    EXPECT_EQ(damageable->Current(), damageable->integrity - round);
 
-    master->Send(Call{20001, "HitRPC", HitBy(10001, 1000)});
+    // Ten rounds in each half second, as the gun fires them.
+    for (int burst = 0; burst < 20 && !damageable->IsDestructed(); ++burst) {
+        for (int i = 0; i < 10; ++i) {
+            master->Send(Call{20001, "HitRPC", HitBy(10001, round, 20001)});
+        }
+        RunSeconds(0.5);
+    }
     RunSeconds(6);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
     EXPECT_THAT(Sent("HitRPC"), IsEmpty());
-    EXPECT_THAT(Sent("DestructionRPC"), ElementsAre(HitBy(10001, 1000)));
+    EXPECT_THAT(Sent("DestructionRPC"), ElementsAre(HitBy(10001, round, 20001)));
     EXPECT_THAT(Sent("DestroyRPC"), ElementsAre(Payload{-1.0F}));
+}
+
+// The third player tells hits on this game's aircraft that it could not have dealt.
+TEST_F(MirroringTest, AHitThatItsTellerCouldNotHaveDealtIsDroppedWithOneLineForEachFault) {
+    const auto damageable = WithView(20001).Find<Damageable>();
+    const float round = Round(WithView(30001));
+    // Without a reason, a fault of the kind above: it is only counted.
+    const std::vector<std::pair<Payload, const char*>> forgeries{
+        {HitBy(30001, Hit::LETHAL, 20001), "more damage than a round"},
+        {HitBy(10001, round, 20001), "the dealer is not its own"},
+        {HitBy(15001, round, 20001), nullptr},
+        {HitBy(30001, round, 10001), "it names view 10001"},
+        {HitBy(3, Hit::LETHAL, 3), "only the owner tells a collision"},
+        {HitBy(2, Hit::LETHAL, 2), nullptr},
+    };
+    for (const auto& [arguments, why] : forgeries) {
+        for (int i = 0; i < 3; ++i) {
+            third->Send(Call{20001, "HitRPC", arguments});
+        }
+        RunFrames();
+        const std::vector<std::string> warnings = TakeWarnings();
+        EXPECT_THAT(warnings, SizeIs(why != nullptr ? 1 : 0));
+        EXPECT_TRUE(why == nullptr || warnings.at(0).find(why) != std::string::npos) << why;
+    }
+    EXPECT_EQ(damageable->Current(), damageable->integrity);
+
+    for (int i = 0; i < 100; ++i) {
+        third->Send(Call{20001, "HitRPC", HitBy(30001, round, 20001)});
+    }
+    RunFrames();
+    const double perSecond = WithView(30001).FindInChildren<Shooter>()->rate / 60.0;
+    EXPECT_NEAR(damageable->integrity - damageable->Current(), (perSecond + 2) * round, round / 2)
+        << "a second's worth of rounds, and the first of a press";
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("more hits than its gun fires")));
+
+    WithView(30001).SetPosition({3000, 3000, 20'000});
+    RunSeconds(1);
+    third->Send(Call{20001, "HitRPC", HitBy(30001, round, 20001)});
+    third->Send(Call{30001, "DestructionRPC", HitBy(10001, round, 30001)});
+    third->Send(Call{20001, "HitRPC", HitBy(30001, round, 20001)});
+    RunFrames();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("out of range"), testing::HasSubstr("not alive")));
+
+    // The crash of an aircraft is told by its owner, here the master for a computer pilot's.
+    const Probe<Hit> crashes(WithView(15001).Find<HitAggregator>()->onHit());
+    master->Send(Call{15001, "HitRPC", HitBy(1, Hit::LETHAL, 1)});
+    RunFrames();
+    EXPECT_EQ(crashes.count(), 1);
 }
 
 TEST_F(MirroringTest, AReplicaPassesHitsOnAndDiesOnlyByItsOwnersWord) {
@@ -258,7 +324,7 @@ TEST_F(MirroringTest, AReplicaWaitsForItsFirstStateAndThenFollowsSmoothly) {
     report(Vec3(3e38F), Quat());
     report(origin, Quat(0, 0, 0, 0));
     RunFrames(6);
-    EXPECT_THAT(TakeWarnings(), SizeIs(2));
+    EXPECT_THAT(TakeWarnings(), SizeIs(1)) << "the second is counted";
     EXPECT_NEAR(replica.position().z, 630, 1);
 
     const Payload own = third->Streams().back().views.at(0).values;

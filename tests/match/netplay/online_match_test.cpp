@@ -1,5 +1,6 @@
 #include "aircraft/controls/controls_trigger.h"
 #include "aircraft/damage/damageable.h"
+#include "aircraft/damage/hit_aggregator.h"
 #include "engine/content/scene_loader.h"
 #include "engine/net/direct_service.h"
 #include "engine/net/network_settings.h"
@@ -20,6 +21,7 @@ using engine::Vec3;
 using engine::net::Call;
 using engine::net::Raise;
 using support::RoomMember;
+using testing::ElementsAre;
 using testing::SizeIs;
 
 const std::string kRecord = R"({"aircraft":"f4"})";
@@ -99,7 +101,7 @@ TEST_F(OnlineMatchTest, WhenTheMasterLeavesTheViewPassesOnAndAFallingWreckIsRemo
     RoomMember master = Enter();
     LoadModeAndJoin();
     StaffAndStart(master);
-    master.Send(Call{20001, "HitRPC", {10001, 20001, 1000.0F, Vec3{}, Vec3{}, Vec3{}}});
+    Watched()->FindInChildren<DamageModel::HitAggregator>()->LethalHit();
     master.Send(Call{15003, "DestructionRPC", {10001, 15003, 1.0F, Vec3{}, Vec3{}, Vec3{}}});
     RunSeconds(6);
     const Ref<Node> wreck = Aircraft("all-vehicles").at(1);
@@ -121,6 +123,31 @@ TEST_F(OnlineMatchTest, AMatchThatRunsOutOfTimeHasItsLengthAndNoRewards) {
     EXPECT_NEAR(DamageModel::ScoreProcessor::MatchLength(), 2, 0.25);
     EXPECT_THAT(DamageModel::ScoreProcessor::rewards, testing::IsEmpty());
     EXPECT_FALSE(network().connected());
+}
+
+TEST_F(OnlineMatchTest, AGameInARoomThatNeverStartsMakesItsOwnAndFlies) {
+    RoomMember squatter = Enter();
+    LoadModeAndJoin();
+    ASSERT_EQ(network().localActor(), 2);
+    RunSeconds(29);
+    EXPECT_TRUE(network().inRoom() && !network().isMaster());
+
+    ASSERT_TRUE(RunUntil([] { return network().isMaster(); }, 2));
+    EXPECT_EQ(network().playerCount(), 1) << "a room of its own";
+    ASSERT_TRUE(RunUntil(IsFlying, 14));
+    EXPECT_THAT(Aircraft("vehicles"), SizeIs(8));
+    EXPECT_THAT(squatter.Heard<engine::net::ActorLeft>(), SizeIs(1));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("making a room of its own")));
+}
+
+TEST_F(OnlineMatchTest, AGameWhoseMasterStaffsButNeverStartsGoesBackToTheHangar) {
+    RoomMember master = Enter();
+    LoadModeAndJoin();
+    master.Send(Raise{1, {network().time()}});
+    RunSeconds(29);
+    EXPECT_TRUE(network().inRoom());
+    ASSERT_TRUE(Reaches("hangar", 8));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("leaving")));
 }
 
 TEST_F(OnlineMatchTest, ALostServiceLeadsToTheHangarFromEveryPhase) {

@@ -2,10 +2,12 @@
 #include "aircraft/damage/hit_aggregator.h"
 #include "aircraft/damage/shooter.h"
 #include "aircraft/flight/afterburner.h"
+#include "aircraft/flight/aircraft.h"
 #include "aircraft/flight/flight.h"
 #include "engine/physics/rigidbody.h"
 #include "presentation/audio/hit_audio_trigger.h"
 #include "presentation/audio/play_random_audio.h"
+#include "presentation/noise/noise_aggregator.h"
 #include "support/sound_test.h"
 
 namespace VorunGames::Audio {
@@ -188,6 +190,41 @@ TEST_F(PlayerSoundsTest, CuesFollowOnlyTheAircraftThatTheHubHolds) {
     EXPECT_THAT(cues(), IsEmpty());
     hub().SetControlTarget(NodeNamed("Jet"));
     EXPECT_THAT(cues(), ElementsAre("Afterburner Sound"));
+}
+
+/// Reads a jet's buffeting once its emitters have added to it.
+class NoiseReader final : public engine::Component {
+public:
+    float level = 0;
+
+    void OnLateFrame() override { level = FindInChildren<Noise::NoiseAggregator>()->Current(); }
+};
+
+// The throttle front end overrules the jet's own afterburner; it still lights it, so the player's afterburner is heard
+// and shakes as any other jet's does, and the turn of the knob that ends it ends the boost too.
+TEST_F(PlayerSoundsTest, ThePlayersAfterburnerSoundsAndShakesLikeAnyJets) {
+    const engine::Ref<engine::Node> jet = Place(
+        "[{name: Player Jet, template: mig21-aircraft, position: [0, 3000, 0], without: [ActivationController, "
+        "Pilot]}]");
+    hub().SetControlTarget(jet);
+    const engine::Ref<NoiseReader> noise = jet->Add<NoiseReader>();
+    auto& boost = *jet->Find<Flight::Afterburner>();
+    const Probe<float> lit(boost.onActivate());
+    RunSeconds(1);
+    const float calm = noise->level;
+
+    jet->Find<Aircraft>()->ActivateAfterburner();
+    RunFrames(2);
+    EXPECT_TRUE(boost.IsActive());
+    EXPECT_EQ(lit.count(), 1);
+    EXPECT_TRUE(Sounds("Afterburner Sound"));
+    EXPECT_NEAR(noise->level - calm, 0.15, 0.02);
+
+    jet->Find<Aircraft>()->SetKnob(0.5F);
+    RunFrames(2);
+    EXPECT_TRUE(!boost.IsActive() && boost.IsCooldown());
+    EXPECT_NEAR(noise->level, calm, 0.02);
+    EXPECT_TRUE(RunUntil([] { return Sounds("Afterburner Ready Sound"); }, boost.cooldown + 0.5));
 }
 
 TEST_F(PlayerSoundsTest, ASwitcherCatchesUpWhenItsMixerArrives) {

@@ -53,7 +53,10 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(JetsAndFrameRates, SteeringTest,
-                         testing::Combine(testing::Values("mig21", "f4"), testing::Values(30, 60)));
+                         testing::Combine(testing::Values("mig21", "f4"), testing::Values(30, 60)),
+                         [](const auto& info) {
+                             return fmt::format("{}At{}Fps", std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 TEST_P(SteeringTest, AHeldReticleGivesALevelTurnWithASteadyPictureAndLettingGoSettles) {
     const Vec2 place = jetOnScreen();

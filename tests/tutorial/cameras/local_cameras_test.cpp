@@ -101,7 +101,8 @@ TEST_F(LocalCamerasTest, TheMissileViewFramesEveryMissileInFlightAndNoOther) {
 }
 
 class DeathViewTest : public LocalCamerasTest, public testing::WithParamInterface<float> {};
-INSTANTIATE_TEST_SUITE_P(BurningOrExplodingAtOnce, DeathViewTest, testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BurningOrExplodingAtOnce, DeathViewTest, testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "Burning" : "ExplodingAtOnce"; });
 
 TEST_P(DeathViewTest, LooksAtTheKillerAndThenAtSomebodyAlive) {
     Get<HullDestruction>("Jet").instaDestruction = GetParam();
