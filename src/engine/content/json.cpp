@@ -1,3 +1,6 @@
+#include <optional>
+#include <variant>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/content/value.h"
@@ -47,25 +50,41 @@ Json ToJson(const Value& value) {
     return json;
 }
 
+/// The document, or what is wrong with it.
+std::variant<Value, std::string> Parse(std::string_view text, const Value::Place& place, std::size_t maxBytes) {
+    if (text.size() > maxBytes) {
+        return fmt::format("longer than {} bytes", maxBytes);
+    }
+    bool tooDeep = false;
+    // Whatever lies deeper is dropped as it is read, so a deep document costs no more than a shallow one.
+    const auto limitDepth = [&](int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
+        tooDeep = tooDeep || depth > kMaxDepth;
+        return !tooDeep;
+    };
+    const Json json = Json::parse(text, limitDepth, false);
+    if (tooDeep) {
+        return std::string("nested too deeply");
+    }
+    if (json.is_discarded()) {
+        return std::string("not JSON");
+    }
+    return FromJson(json, place);
+}
+
 }  // namespace
 
 Value ParseJson(std::string_view text, const std::string& name, std::size_t maxBytes) {
     const Value::Place place{std::make_shared<const std::string>(name)};
-    const Value document(Value::Kind::Null, place);
-    if (text.size() > maxBytes) {
-        document.Fail("longer than {} bytes", maxBytes);
+    std::variant<Value, std::string> parsed = Parse(text, place, maxBytes);
+    if (const std::string* problem = std::get_if<std::string>(&parsed)) {
+        Value(Value::Kind::Null, place).Fail("{}", *problem);
     }
-    const auto limitDepth = [&](int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
-        if (depth > kMaxDepth) {
-            document.Fail("nested too deeply");
-        }
-        return true;
-    };
-    const Json json = Json::parse(text, limitDepth, false);
-    if (json.is_discarded()) {
-        document.Fail("not JSON");
-    }
-    return FromJson(json, place);
+    return std::get<Value>(std::move(parsed));
+}
+
+std::optional<Value> ReadJson(std::string_view text, const std::string& name, std::size_t maxBytes) {
+    std::variant<Value, std::string> parsed = Parse(text, {std::make_shared<const std::string>(name)}, maxBytes);
+    return std::holds_alternative<Value>(parsed) ? std::optional(std::get<Value>(std::move(parsed))) : std::nullopt;
 }
 
 std::string WriteJson(const Value& value) {

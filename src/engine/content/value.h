@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,9 @@ Value LoadYaml(const std::filesystem::path& file);
 
 /// Safe on text from a peer: refuses more than `maxBytes`, and deep nesting.
 Value ParseJson(std::string_view text, const std::string& name, std::size_t maxBytes = 1U << 20U);
+
+/// The same for text whose being wrong is an ordinary answer: nothing where ParseJson would throw.
+std::optional<Value> ReadJson(std::string_view text, const std::string& name, std::size_t maxBytes = 1U << 20U);
 
 /// Without white space, and with a map's keys in their order.
 std::string WriteJson(const Value& value);

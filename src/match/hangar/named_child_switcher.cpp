@@ -6,7 +6,7 @@ void NamedChildSwitcher::Describe(engine::TypeBuilder<NamedChildSwitcher>& type)
 
 void NamedChildSwitcher::Show(const std::string& name) {
     const std::string shown = name + suffix;
-    for (const auto& child : node().children()) {
+    for (const auto& child : node().ownedChildren()) {
         child->SetActive(child->name() == shown);
     }
 }

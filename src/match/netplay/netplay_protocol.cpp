@@ -34,11 +34,7 @@ bool IsNew(const SpawnAnnouncement& aircraft) {
 }
 
 bool NamesAnAircraft(const SpawnAnnouncement& aircraft) {
-    try {
-        return static_cast<bool>(aircraft.Template());
-    } catch (const engine::Error&) {
-        return false;
-    }
+    return static_cast<bool>(aircraft.Template());
 }
 
 }  // namespace
@@ -63,8 +59,7 @@ void SpawnAnnouncement::Raise() const {
 
 engine::Ref<engine::Node> SpawnAnnouncement::Template() const {
     Outfitting::Aircraft aircraft;
-    aircraft.Populate(record);
-    return aircraft.research->gameplay;
+    return aircraft.TryPopulate(record) ? aircraft.research->gameplay : engine::Ref<engine::Node>();
 }
 
 bool FollowsProtocol(const NetworkEvent& event) {

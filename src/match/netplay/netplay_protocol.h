@@ -41,7 +41,7 @@ struct SpawnAnnouncement {
 
     void Raise() const;
 
-    /// The template of the aircraft that the record names. Throws when it names none.
+    /// The template of the aircraft that the record names; empty when it names none.
     engine::Ref<engine::Node> Template() const;
 };
 

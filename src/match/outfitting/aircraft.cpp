@@ -29,4 +29,18 @@ void Aircraft::Populate(std::string_view json) {
     }
 }
 
+bool Aircraft::TryPopulate(std::string_view json) {
+    const std::optional<engine::Value> record = engine::ReadJson(json, "aircraft record", kMaxRecordBytes);
+    const engine::Value* name = record && record->isMap() ? record->Find(kResearchKey) : nullptr;
+    const auto collection = AircraftItemsCollection::Instance();
+    if (name == nullptr || !name->isScalar() || !collection) {
+        return false;
+    }
+    const engine::Ref<AircraftResearch> found = collection->Find(name->AsText());
+    if (found) {
+        research = found;
+    }
+    return static_cast<bool>(found);
+}
+
 }  // namespace VorunGames::Outfitting

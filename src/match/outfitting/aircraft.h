@@ -24,6 +24,10 @@ public:
     /// Takes the research that such a text names, if it names one. Safe on a peer's text: throws when it is oversized,
     /// is not a JSON object, or names an unknown research.
     void Populate(std::string_view json);
+
+    /// The same for a text whose being wrong is an ordinary answer: false, and nothing taken, unless it names a
+    /// research that the collection holds.
+    bool TryPopulate(std::string_view json);
 };
 
 }  // namespace VorunGames::Outfitting

@@ -21,6 +21,12 @@ public:
     /// Throws when there is no item of that name.
     const engine::Ref<T>& operator[](const std::string& itemName) const { return items.at(itemName); }
 
+    /// Empty when there is no item of that name.
+    engine::Ref<T> Find(const std::string& itemName) const {
+        const engine::Ref<T>* item = items.Find(itemName);
+        return item != nullptr ? *item : engine::Ref<T>();
+    }
+
     /// A repeated name or an empty entry is logged, and ends the list there.
     void OnLoaded() override {
         items.clear();

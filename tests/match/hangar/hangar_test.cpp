@@ -147,7 +147,7 @@ TEST_F(HangarTest, EveryAircraftHasItsSlotModelAndDataSheetAndOnlyItsSheetShows)
         EXPECT_TRUE(NodeNamed("Display").FindChild(aircraft));
         outfitting().View(index);
         RunSeconds(1);
-        for (const auto& sheet : NodeNamed("Sheets").children()) {
+        for (const auto& sheet : NodeNamed("Sheets").ownedChildren()) {
             EXPECT_EQ(sheet->activeSelf(), sheet->name() == aircraft + " Sheet") << sheet->name();
         }
     }

@@ -26,12 +26,23 @@ TEST_F(AircraftRecordTest, TravelsAsTheNameOfItsResearch) {
     Aircraft record;
     record.Populate(R"({"x":1})");
     EXPECT_FALSE(record.research);
-    for (const std::string& text : {std::string(R"({"aircraft":"moth"})"), std::string(R"({"aircraft":[]})"),
-                                    std::string("kite"), R"({"aircraft":"kite"})" + std::string(300, ' ')}) {
+    const std::vector<std::string> wrong{R"({"aircraft":"moth"})", R"({"aircraft":[]})", "kite",
+                                         R"({"aircraft":"kite"})" + std::string(300, ' ')};
+    for (const std::string& text : wrong) {
         EXPECT_THROW(record.Populate(text), engine::Error) << text;
     }
     record.Populate(R"({"aircraft":"kite","x":1})");
     EXPECT_EQ(record.research, Load<AircraftResearch>("kite"));
+
+    // A peer's text is checked without exceptions, and a wrong one leaves the record as it was.
+    for (const std::string& text : wrong) {
+        EXPECT_FALSE(record.TryPopulate(text)) << text;
+    }
+    EXPECT_FALSE(record.TryPopulate("[" + std::string(40, '[') + std::string(41, ']')));
+    EXPECT_FALSE(record.TryPopulate(R"(["aircraft"])"));
+    EXPECT_EQ(record.research, Load<AircraftResearch>("kite"));
+    EXPECT_TRUE(record.TryPopulate(R"({"aircraft":"wasp"})"));
+    EXPECT_EQ(record.research, Load<AircraftResearch>("wasp"));
 }
 
 TEST_F(AircraftRecordTest, TheLastCollectionLoadedAnswersAndStopsAtARepeatedName) {
