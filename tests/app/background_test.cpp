@@ -11,9 +11,10 @@ class BackgroundTest : public GameTest {};
 /// Behind another window the game stands still, but an online match cannot stop for one player.
 TEST_F(BackgroundTest, PausesOutsideOnlineMatches) {
     game().Start();
-    ASSERT_TRUE(RunUntil([] { return Service<engine::SceneLoader>().loadedScenes().size() == 1 &&
-                                     Service<engine::SceneLoader>().loadedScenes()[0] == "hangar"; },
-                         10));
+    const auto inHangar = [] {
+        return Service<engine::SceneLoader>().loadedScenes() == std::vector<std::string>{"hangar"};
+    };
+    ASSERT_TRUE(RunUntil(inHangar, 10));
     RunFrames(2);
     EXPECT_FALSE(Service<engine::Application>().runInBackground);
 
