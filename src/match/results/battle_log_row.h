@@ -8,6 +8,9 @@ namespace VorunGames::Results {
 /// A line of a battle log, whichever ledger it comes from.
 class BattleLogRow : public engine::Component {
 public:
+    /// What a crash names in place of the other party.
+    static constexpr const char* CRASH_TERM = "log-crash";
+
     /// For a destruction that the player dealt, and one that the player suffered.
     engine::Color destroyed;
     engine::Color lost;

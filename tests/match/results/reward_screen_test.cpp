@@ -62,7 +62,7 @@ TEST_F(RewardScreenTest, OnlyThePlayersOwnCrashIsALossInTheLog) {
     Strike(player, Hit::SelfInflicted(*player.node, 1, 400));
     ShowResults();
 
-    EXPECT_THAT(Lines(log()), ElementsAre("00:00 Destroyed 1 400"));
+    EXPECT_THAT(Lines(log()), ElementsAre("00:00 Destroyed Ground 400"));
     const auto row = log().FindInChildren<VorunGames::BattleLogRecord>();
     EXPECT_EQ(row->value->color, row->lost);
 }

@@ -110,7 +110,8 @@ TEST_F(Debriefing, TellsAVictoryATimeOutAndADefeatInOneRun) {
     EXPECT_TRUE(IsTinted(Screen().enemiesHeader));
 }
 
-/// A crash is a damage that the jet does to itself, which the ledger keeps under it as dealt and as taken.
+/// A crash is a damage that the jet does to itself, which the ledger keeps under it as dealt and as taken. It has one
+/// row, which names the ground.
 TEST_F(Debriefing, GivesACrashOneRow) {
     Begin("mig21");
     RunSeconds(2.5);
@@ -118,7 +119,7 @@ TEST_F(Debriefing, GivesACrashOneRow) {
     ShootDown(2, {5, 6, 7, 8});
     AwaitDebriefing();
     EXPECT_EQ(Verdict(), "Defeat");
-    EXPECT_THAT(Log(), ElementsAre("00:02 | Destroyed | 1 | 100 | Heat-seeker"));
+    EXPECT_THAT(Log(), ElementsAre("00:02 | Destroyed | Ground | 100 | Heat-seeker"));
 }
 
 TEST_F(Debriefing, LeavesOutCombatantsBeyondItsRowsAndShowsNothingOfAnEmptyLedger) {
