@@ -27,10 +27,8 @@ void BattleLogRow::Show(const Entry& entry, int player) const {
     }
     time->SetText(engine::FormatClock(entry.seconds));
     value->SetText(engine::FormatNumber(entry.value, ""));
-    // A crash is a hit that an aircraft deals itself, under its own id or its owner's. It has no other party to name.
-    const bool crash = entry.dealer == entry.receiver;
-    nickname->SetText(crash ? engine::Service<engine::Locale>().Translate(CRASH_TERM)
-                            : std::to_string(dealt ? entry.receiver : entry.dealer));
+    nickname->SetText(entry.crash ? engine::Service<engine::Locale>().Translate(CRASH_TERM)
+                                  : std::to_string(dealt ? entry.receiver : entry.dealer));
 }
 
 }  // namespace VorunGames::Results

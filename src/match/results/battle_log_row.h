@@ -30,6 +30,7 @@ protected:
         int receiver = 0;
         float value = 0;
         bool isFinal = false;
+        bool crash = false;  ///< The aircraft struck the ground, or destroyed itself: there is no other party.
     };
 
     /// As `player` sees it. Leaves `weapon` alone.
