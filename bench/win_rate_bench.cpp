@@ -6,14 +6,12 @@
 
 #include "aircraft/controls/automation_controller.h"
 #include "app/game.h"
-#include "engine/content/asset_store.h"
-#include "engine/content/scene_loader.h"
 #include "engine/content/settings.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/placement.h"
 #include "foundation/events/abstract_reaction.h"
+#include "game_driving.h"
 #include "local/match/match.h"
 #include "local/reflexes/reflex.h"
 
@@ -27,6 +25,11 @@
 
 namespace {
 
+using bench::Click;
+using bench::FindActive;
+using bench::IsLoaded;
+using bench::Loading;
+
 constexpr double kFrame = 1.0 / 60;
 constexpr std::uint64_t kFirstSeed = 7001;
 constexpr int kSeeds = 24;
@@ -39,41 +42,6 @@ constexpr double kLongestRun = 420;
 constexpr float kNewPlayerSlowness = 2;
 
 enum class Outcome { Won, TimedOut, Lost, Unfinished };
-
-engine::Ref<engine::Node> FindActive(engine::Node& parent, std::string_view name) {
-    for (const auto& child : parent.children()) {
-        if (!child->activeInHierarchy()) {
-            continue;
-        }
-        if (child->name() == name) {
-            return *child;
-        }
-        if (engine::Ref<engine::Node> found = FindActive(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-/// A path's first name is searched for, the rest is below it. False when there is no such button.
-bool Click(engine::Engine& game, std::string_view path) {
-    const std::string_view first = path.substr(0, path.find('/'));
-    engine::Ref<engine::Node> node = FindActive(game.world().sceneHolder(), first);
-    node = node ? node->FindChild(path.substr(first.size())) : nullptr;
-    const engine::Ref<engine::Button> clickable = node ? node->Find<engine::Button>() : nullptr;
-    if (clickable) {
-        clickable->click.Invoke();
-    }
-    return static_cast<bool>(clickable);
-}
-
-bool Loading() {
-    return engine::Service<engine::SceneLoader>().busy() || engine::Service<engine::AssetStore>().busy();
-}
-
-bool IsLoaded(std::string_view scene) {
-    return std::ranges::count(engine::Service<engine::SceneLoader>().loadedScenes(), scene) > 0;
-}
 
 /// Some graphic of that node is on the screen and not faded out, as a player would see it.
 bool Shows(engine::World& world, std::string_view name) {
