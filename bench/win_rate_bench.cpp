@@ -32,7 +32,7 @@ using bench::Loading;
 
 constexpr double kFrame = 1.0 / 60;
 constexpr std::uint64_t kFirstSeed = 7001;
-constexpr int kSeeds = 24;
+constexpr int kSeeds = 48;
 constexpr int kIdleSeeds = 8;
 /// The longest match and the ways in and out, in game seconds.
 constexpr double kLongestRun = 420;
