@@ -8,16 +8,19 @@
 #include <unistd.h>
 
 #include "app/game.h"
-#include "engine/content/asset_store.h"
-#include "engine/content/scene_loader.h"
 #include "engine/device/display.h"
 #include "engine/device/main_loop.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "game_driving.h"
 
 namespace {
+
+using bench::Click;
+using bench::FindActive;
+using bench::IsLoaded;
+using bench::Loading;
 
 using Clock = std::chrono::steady_clock;
 
@@ -58,39 +61,6 @@ double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
-engine::Ref<engine::Node> FindActive(engine::Node& parent, std::string_view name) {
-    for (const auto& child : parent.ownedChildren()) {
-        if (!child->activeInHierarchy()) {
-            continue;
-        }
-        if (child->name() == name) {
-            return *child;
-        }
-        if (engine::Ref<engine::Node> found = FindActive(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-/// False when there is no such button.
-bool Click(engine::Engine& game, std::string_view button) {
-    const engine::Ref<engine::Node> node = FindActive(game.world().sceneHolder(), button);
-    const engine::Ref<engine::Button> clickable = node ? node->Find<engine::Button>() : nullptr;
-    if (clickable) {
-        clickable->click.Invoke();
-    }
-    return static_cast<bool>(clickable);
-}
-
-bool Loading() {
-    return engine::Service<engine::SceneLoader>().busy() || engine::Service<engine::AssetStore>().busy();
-}
-
-bool IsLoaded(std::string_view scene) {
-    return std::ranges::count(engine::Service<engine::SceneLoader>().loadedScenes(), scene) > 0;
 }
 
 /// The player's aircraft is in the air, from where it gathers speed, and nothing more is on its way in. The jets of the

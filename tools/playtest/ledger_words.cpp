@@ -58,7 +58,8 @@ Figures LocalPlayerFigures() {
             damaged = damaged || dealt;
             figures["dealt"] += dealt ? damage.value : 0;
             figures["taken"] += victim == player ? damage.value : 0;
-            figures["logRows"] += (damage.dealer == player ? 1 : 0) + (victim == player ? 1 : 0);
+            // A crash, a damage the player did to itself, is one row.
+            figures["logRows"] += damage.dealer == player || victim == player ? 1 : 0;
             figures[dealt ? "destroys" : "assists"] += damage.isFinal && damaged ? 1 : 0;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/follow_zoom.h"
+#include "engine/camera/ground_clearance.h"
 #include "engine/camera/impulse.h"
 #include "engine/camera/target_group.h"
 #include "engine/content/catalog.h"
@@ -22,7 +23,7 @@ Ref<VirtualCamera> CameraRig::Foremost() const {
 void InstallCameraRig(World& world, Catalog& catalog) {
     world.Install<CameraRig>();
     world.Install<ImpulseManager>();
-    catalog.Add<VirtualCamera, CameraBrain, TargetGroup, FollowZoom, ImpulseSource>();
+    catalog.Add<VirtualCamera, CameraBrain, TargetGroup, FollowZoom, GroundClearance, ImpulseSource>();
 }
 
 }  // namespace engine

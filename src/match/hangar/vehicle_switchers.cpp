@@ -9,8 +9,21 @@ using VorunGames::ExecutionSequenceManagement::SceneLoadingExecutionAgent;
 
 namespace {
 
+/// The hangar's scene-loading step loads the main scene, then these two: the mode's scene, then the aircraft's.
 constexpr std::size_t kModeEntry = 0;
 constexpr std::size_t kVehicleEntry = 1;
+
+/// The step's additional scenes beside a switcher, which content must author with both places.
+std::vector<std::string>& AdditionalScenes(const engine::Component& switcher) {
+    std::vector<std::string>& scenes = switcher.Find<SceneLoadingExecutionAgent>()->additional;
+    if (scenes.size() <= kVehicleEntry) {
+        engine::Fail(
+            "\"{}\" needs the scene-loading step's additional scenes to hold two places, the mode's scene and "
+            "the aircraft's, as in [\"\", \"\"]; it has {}.",
+            switcher.name(), scenes.size());
+    }
+    return scenes;
+}
 
 }  // namespace
 
@@ -41,7 +54,7 @@ void VehicleSceneLoaderSwitcher::Describe(engine::TypeBuilder<VehicleSceneLoader
 }
 
 void VehicleSceneLoaderSwitcher::Follow(const std::string& vehicle) {
-    Find<SceneLoadingExecutionAgent>()->additional.at(kVehicleEntry) = GameplayScene(vehicle);
+    AdditionalScenes(*this).at(kVehicleEntry) = GameplayScene(vehicle);
 }
 
 void GameModeSceneLoaderSwitcher::Describe(engine::TypeBuilder<GameModeSceneLoaderSwitcher>& type) {
@@ -51,7 +64,7 @@ void GameModeSceneLoaderSwitcher::Describe(engine::TypeBuilder<GameModeSceneLoad
 }
 
 void GameModeSceneLoaderSwitcher::Refresh() {
-    std::vector<std::string>& scenes = Find<SceneLoadingExecutionAgent>()->additional;
+    std::vector<std::string>& scenes = AdditionalScenes(*this);
     scenes.at(kModeEntry) = mode->current;
     scenes.at(kVehicleEntry) = mode->current == TUTORIAL_LABEL ? "" : GameplayScene(manager->selected);
 }

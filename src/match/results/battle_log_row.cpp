@@ -1,5 +1,6 @@
 #include "match/results/battle_log_row.h"
 
+#include "engine/content/locale.h"
 #include "engine/core/format.h"
 
 namespace VorunGames::Results {
@@ -26,7 +27,8 @@ void BattleLogRow::Show(const Entry& entry, int player) const {
     }
     time->SetText(engine::FormatClock(entry.seconds));
     value->SetText(engine::FormatNumber(entry.value, ""));
-    nickname->SetText(std::to_string(dealt ? entry.receiver : entry.dealer));
+    nickname->SetText(entry.crash ? engine::Service<engine::Locale>().Translate(CRASH_TERM)
+                                  : std::to_string(dealt ? entry.receiver : entry.dealer));
 }
 
 }  // namespace VorunGames::Results

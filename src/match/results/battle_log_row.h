@@ -8,6 +8,9 @@ namespace VorunGames::Results {
 /// A line of a battle log, whichever ledger it comes from.
 class BattleLogRow : public engine::Component {
 public:
+    /// What a crash names in place of the other party.
+    static constexpr const char* CRASH_TERM = "log-crash";
+
     /// For a destruction that the player dealt, and one that the player suffered.
     engine::Color destroyed;
     engine::Color lost;
@@ -27,6 +30,7 @@ protected:
         int receiver = 0;
         float value = 0;
         bool isFinal = false;
+        bool crash = false;  ///< The aircraft struck the ground, or destroyed itself: there is no other party.
     };
 
     /// As `player` sees it. Leaves `weapon` alone.

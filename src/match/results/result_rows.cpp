@@ -1,5 +1,6 @@
 #include "match/results/result_rows.h"
 
+#include "engine/net/view_id.h"
 #include "match/results/score_processor.h"
 
 namespace VorunGames {
@@ -24,7 +25,10 @@ void BattleResultTableElement::Init(std::string_view nickname, int destroyCount,
 }
 
 void BattleLogRecord::Set(const DamageModel::Hit& damage) const {
-    Show({damage.timestamp - Ledger::MatchStartTime(), damage.dealer, damage.receiver, damage.value, damage.isFinal},
+    // Collision and self-destruction hits are dealt in the name of the owner's actor number, never a view's id.
+    const bool crash = damage.dealer < engine::ViewId::kFirstLocal;
+    Show({damage.timestamp - Ledger::MatchStartTime(), damage.dealer, damage.receiver, damage.value, damage.isFinal,
+          crash},
          Ledger::player);
 }
 

@@ -123,7 +123,8 @@ void RewardScreenController::FillTables() const {
 
 void RewardScreenController::FillFacts() const {
     ShowTerm(*vehicle, outfitting->at(outfitting->selectionId).aircraft());
-    ShowNumber(*matchTime, Ledger::MatchLength());
+    // Whole seconds: hundredths of a second say nothing to a player.
+    ShowNumber(*matchTime, std::round(Ledger::MatchLength()));
     ShowTerm(*map, "vietnam");
     ShowTerm(*mode, gameMode->current);
     ShowNumber(*destroys, Ledger::Count(Ledger::player, ScoreType::destroy));

@@ -26,7 +26,9 @@ void UIPlayerTableController::Activate() const {
 }
 
 void UIBattleLogController::Set(const Hull::Damage& damage) const {
-    Show({damage.timestamp - Match::startTime, damage.dealer, damage.target, damage.value, damage.isFinal},
+    // A crash is recorded as a damage that the jet did to itself.
+    Show({damage.timestamp - Match::startTime, damage.dealer, damage.target, damage.value, damage.isFinal,
+          damage.dealer == damage.target},
          PlayerScoreRealtimeProcessor::playerId);
     weapon->SetText(damage.weapon.empty() ? "" : engine::Service<engine::Locale>().Translate(damage.weapon));
 }

@@ -145,7 +145,15 @@ void UIRewardsController::ShowFacts(int player) const {
 }
 
 void UIRewardsController::ShowBattleLog(int player) const {
+    // The ledger lists a damage that a combatant did to itself, which is how a crash is recorded, once as dealt and
+    // once as taken, one after the other. It is one event, and gets one row.
+    bool repeated = false;
     for (const Hull::Damage& damage : EntryOf(Ledger::log, player)) {
+        const bool toItself = damage.dealer == damage.target;
+        repeated = toItself && !repeated;
+        if (toItself && !repeated) {
+            continue;
+        }
         const engine::Ref<engine::Node> row = engine::Clone(*battleLogPrefab, *battleLogContainer);
         row->Find<UIBattleLogController>()->Set(damage);
     }

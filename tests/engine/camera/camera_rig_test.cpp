@@ -1,4 +1,5 @@
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/ground_clearance.h"
 #include "engine/camera/impulse.h"
 #include "engine/camera/target_group.h"
 #include "engine/render/camera.h"
@@ -143,6 +144,34 @@ TEST_F(CameraRigTest, FollowZoomFramesTheMembersOfAGroupThatAreThere) {
     group.SetTarget(3, NodeNamed("Gone"));
     RunFrames();
     EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreen(NodeNamed("Foe").position())), {640, 720}), 0.5);
+}
+
+/// A hill 200 m high where a crash camera would stand: a camera that looks along a fixed frame backs off along its
+/// line of sight, and one that aims rises straight up. Both keep their target where it was on the screen.
+TEST_F(CameraRigTest, GroundClearanceKeepsTheCameraOutOfTheHillAndItsTargetInPlace) {
+    const auto crashShot = [&](bool aims, bool cleared) -> Node& {
+        Node& shot = *Place(fmt::format(
+            "[{{name: Crash Shot, components: [VirtualCamera: {{binding: world, offset: [0, 170, -480], screenOffset: "
+            "[0, 0.32]}}{}]}}]",
+            cleared ? ", GroundClearance: {layerMask: Ground, clearance: 40}" : ""));
+        shot.Find<VirtualCamera>()->follow = NodeNamed("Jet");
+        shot.Find<VirtualCamera>()->lookAt = aims ? Ref<Node>(NodeNamed("Jet")) : nullptr;
+        RunSeconds(1.5);  // past the blend from the shot before
+        return shot;
+    };
+    Place("[{name: Hill, layer: Ground, position: [0, 0, -480], components: [BoxCollider: {size: [600, 400, 400]}]}]");
+    for (const bool aims : {false, true}) {
+        Node& open = crashShot(aims, false);
+        const Vec2 onScreen = Camera::Main()->WorldToScreen(NodeNamed("Jet").position());
+        EXPECT_NEAR(NodeNamed("Eye").position().y, 170, 0.1);
+        Destroy(Ref<Object>(open));
+        Node& cleared = crashShot(aims, true);
+        const Vec3 eye = NodeNamed("Eye").position();
+        EXPECT_NEAR(eye.y, 240, 0.1) << aims;
+        EXPECT_NEAR(eye.x, 0, 0.1) << aims;
+        EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreen(NodeNamed("Jet").position())), onScreen), 1) << aims;
+        Destroy(Ref<Object>(cleared));
+    }
 }
 
 TEST_F(CameraRigTest, ImpulsesFollowTheirEnvelopeChannelAndReach) {

@@ -46,7 +46,7 @@ TEST_F(RewardScreenTest, ShowsWhatTheLedgerHolds) {
     EXPECT_THAT(Table("Allies"), ElementsAre("1002 2 28 You", "1004 1 11"));
     EXPECT_THAT(Table("Enemies"), ElementsAre("1001 0 1", "1003 0 0", "1005 0 0"));
     EXPECT_THAT(Card("Facts"),
-                ElementsAre("Sortie", "Aircraft MiG-21", "Mode Team fight", "Map Vietnam", "Length in seconds 75.9",
+                ElementsAre("Sortie", "Aircraft MiG-21", "Mode Team fight", "Map Vietnam", "Length in seconds 76",
                             "Kills 2", "Assists 1", "Damage dealt 230", "Damage taken 2.5"));
     EXPECT_THAT(Lines(log()), ElementsAre("00:05 Hit by 1001 2.5", "00:05 Destroyed 1001 100",
                                           "01:15 Destroyed 1003 120", "01:15 Hit on 1005 10"));
@@ -62,7 +62,7 @@ TEST_F(RewardScreenTest, OnlyThePlayersOwnCrashIsALossInTheLog) {
     Strike(player, Hit::SelfInflicted(*player.node, 1, 400));
     ShowResults();
 
-    EXPECT_THAT(Lines(log()), ElementsAre("00:00 Destroyed 1 400"));
+    EXPECT_THAT(Lines(log()), ElementsAre("00:00 Destroyed Ground 400"));
     const auto row = log().FindInChildren<VorunGames::BattleLogRecord>();
     EXPECT_EQ(row->value->color, row->lost);
 }

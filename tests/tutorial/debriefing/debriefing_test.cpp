@@ -110,6 +110,18 @@ TEST_F(Debriefing, TellsAVictoryATimeOutAndADefeatInOneRun) {
     EXPECT_TRUE(IsTinted(Screen().enemiesHeader));
 }
 
+/// A crash is a damage that the jet does to itself, which the ledger keeps under it as dealt and as taken. It has one
+/// row, which names the ground.
+TEST_F(Debriefing, GivesACrashOneRow) {
+    Begin("mig21");
+    RunSeconds(2.5);
+    ShootDown(1, {1});
+    ShootDown(2, {5, 6, 7, 8});
+    AwaitDebriefing();
+    EXPECT_EQ(Verdict(), "Defeat");
+    EXPECT_THAT(Log(), ElementsAre("00:02 | Destroyed | Ground | 100 | Heat-seeker"));
+}
+
 TEST_F(Debriefing, LeavesOutCombatantsBeyondItsRowsAndShowsNothingOfAnEmptyLedger) {
     Begin("mig21", 1);
     PlaceJet(2, {0, 5000, 0});
