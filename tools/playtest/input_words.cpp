@@ -64,9 +64,9 @@ std::variant<Vec2, std::string> FindTouchPoint(const std::string& path) {
 }
 
 Vec2 TouchPointOf(const std::string& path) {
-    std::variant<Vec2, std::string> found = FindTouchPoint(path);
-    if (std::string* why = std::get_if<std::string>(&found)) {
-        throw Failure(std::move(*why));
+    const std::variant<Vec2, std::string> found = FindTouchPoint(path);
+    if (const std::string* why = std::get_if<std::string>(&found)) {
+        throw Failure(*why);
     }
     return std::get<Vec2>(found);
 }

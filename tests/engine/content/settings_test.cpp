@@ -11,10 +11,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 
 std::string Contents(const fs::path& file) {
     std::ifstream stream(file);
