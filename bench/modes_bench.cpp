@@ -27,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kMeasuredFrames = 600;
 constexpr int kHangarWarmUpFrames = 60;
+/// Timed pass by pass after the measured frames, since the timing waits for the rasteriser after every pass.
+constexpr int kPassFrames = 120;
 /// Long enough for the player to be given the controls, the camera to settle behind the jet and the first effects to be
 /// on screen. A finger that lands before the controls are given steers nothing.
 constexpr double kFlyingWarmUpSeconds = 3;
@@ -81,7 +83,7 @@ bool HangarReady(engine::World& world) {
 /// ready for a tap. Its frames are of an even length, so that what follows is the same in every run.
 struct Launch {
     engine::Engine game{app::GameOptions()};
-    const engine::Display& display = game.world().Install<engine::Display>(kWindow);
+    engine::Display& display = game.world().Install<engine::Display>(kWindow);
 
     Launch() {
         game.Start();
@@ -107,6 +109,20 @@ void StartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(StartUp)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Adds a counter `pass_NAME` for each pass of the picture, in CPU milliseconds a frame over all threads.
+void MeasurePasses(benchmark::State& state, Launch& launch) {
+    engine::gl::PassClock& clock = launch.display.passClock();
+    clock.Clear();
+    clock.on = true;
+    for (int frame = 0; frame < kPassFrames; ++frame) {
+        launch.game.RunFrame(kFrame);
+    }
+    clock.on = false;
+    for (const auto& [pass, milliseconds] : clock.milliseconds()) {
+        state.counters["pass_" + pass] = milliseconds / kPassFrames;
+    }
+}
 
 /// The CPU column is the time of all the process's threads, the rasteriser's too, and `main_ms` that of the thread
 /// that runs the frames.
@@ -183,6 +199,7 @@ void Mode(benchmark::State& state, const std::string& mode) {
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
     state.counters["upload_mb"] =
         static_cast<double>(launch.display.uploadedBytes() - uploadedBefore) / (1024.0 * 1024.0);
+    MeasurePasses(state, launch);
 }
 
 void Measured(benchmark::internal::Benchmark* bench) {

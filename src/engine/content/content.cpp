@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 
 #include "engine/content/catalog.h"
+#include "engine/core/parallel.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -165,6 +166,7 @@ void Content::Transact(const std::function<void()>& load) {
 void Content::Commit() {
     // Either kind of hook may load more.
     while (!m_transaction.unannounced.empty() || !m_transaction.unchecked.empty()) {
+        ReadAhead(m_transaction.unannounced);
         for (const auto& entry : std::exchange(m_transaction.unannounced, {})) {
             Blaming(entry.second->where(), [&] { entry.first->OnLoaded(); });
         }
@@ -174,6 +176,20 @@ void Content::Commit() {
             Blaming(authored->fields->where(), [&] { authored->component->CheckContent(); });
         }
     }
+}
+
+/// A scene brings in most of its pictures at once, and decoding them one after another made a stall of a quarter of a
+/// second.
+void Content::ReadAhead(const std::vector<std::pair<Ref<Asset>, const Value*>>& assets) {
+    std::vector<std::function<void()>> work;
+    for (const auto& entry : assets) {
+        Blaming(entry.second->where(), [&] {
+            if (std::function<void()> reading = entry.first->ReadAhead()) {
+                work.push_back(std::move(reading));
+            }
+        });
+    }
+    RunInParallel(work);
 }
 
 /// `asset` is set before the fields are read, so that assets can refer to each other.

@@ -84,6 +84,7 @@ private:
 
     void Transact(const std::function<void()>& load);
     void Commit();
+    void ReadAhead(const std::vector<std::pair<Ref<Asset>, const Value*>>& assets);
     void ReadAsset(Ref<Asset>& asset, const std::string& name, const Value& description, const TypeInfo* impliedType);
     Node& MakeDormantNode(std::string_view name);
     const ContentIndex::File& Require(std::string_view name, bool exists, ContentIndex::Shelf shelf) const;

@@ -14,6 +14,13 @@ void HeightMap::Describe(TypeBuilder<HeightMap>& type) {
         .Field("ceiling", &HeightMap::ceiling);
 }
 
+std::function<void()> HeightMap::ReadAhead() {
+    if (picture.empty()) {
+        return {};
+    }
+    return [this, file = Service<Content>().index().PathOf(picture)] { m_readAhead = ReadPicture(file, ceiling); };
+}
+
 void HeightMap::OnLoaded() {
     if (!(cellSize > 0 && ceiling >= 0)) {
         Fail("a height map needs a cell size above 0 and a ceiling of 0 or more");
@@ -21,7 +28,12 @@ void HeightMap::OnLoaded() {
     if (picture.empty()) {
         return;
     }
-    const std::filesystem::path& file = Service<Content>().index().PathOf(picture);
+    Read read = m_readAhead ? *std::exchange(m_readAhead, std::nullopt)
+                            : ReadPicture(Service<Content>().index().PathOf(picture), ceiling);
+    SetSamples(read.width, std::move(read.heights));
+}
+
+HeightMap::Read HeightMap::ReadPicture(const std::filesystem::path& file, float ceiling) {
     int width = 0;
     int height = 0;
     const std::unique_ptr<stbi_us[], decltype(&stbi_image_free)> pixels(
@@ -29,14 +41,15 @@ void HeightMap::OnLoaded() {
     if (pixels == nullptr) {
         Fail("{}: cannot be read as a picture", file.string());
     }
-    std::vector<float> heights;
-    heights.reserve(static_cast<std::size_t>(width) * height);
+    Read read{width, {}};
+    read.heights.reserve(static_cast<std::size_t>(width) * height);
     for (int row = height - 1; row >= 0; --row) {
         for (int x = 0; x < width; ++x) {
-            heights.push_back(static_cast<float>(pixels[static_cast<std::size_t>(row) * width + x]) / 0xFFFF * ceiling);
+            read.heights.push_back(static_cast<float>(pixels[static_cast<std::size_t>(row) * width + x]) / 0xFFFF *
+                                   ceiling);
         }
     }
-    SetSamples(width, std::move(heights));
+    return read;
 }
 
 void HeightMap::SetSamples(int side, std::vector<float> heights) {

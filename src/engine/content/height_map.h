@@ -15,6 +15,7 @@ public:
     float ceiling = 1;  ///< The height that white stands for.
 
     static void Describe(TypeBuilder<HeightMap>& type);
+    std::function<void()> ReadAhead() override;
     void OnLoaded() override;
 
     /// In place of a picture: `side` rows of `side` heights, from z = 0 on.
@@ -38,6 +39,15 @@ public:
     float HeightAt(float x, float z) const;
 
 private:
+    /// The picture's heights, its rows from the bottom up, and its width.
+    struct Read {
+        int width = 0;
+        std::vector<float> heights;
+    };
+
+    static Read ReadPicture(const std::filesystem::path& file, float ceiling);
+
+    std::optional<Read> m_readAhead;
     int m_side = 1;
     std::vector<float> m_heights{0};
     float m_minHeight = 0;

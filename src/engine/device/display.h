@@ -13,6 +13,7 @@ public:
 
     const Window& window() const { return m_window; }
     int drawCalls() const { return m_painter.drawCalls(); }
+    gl::PassClock& passClock() { return m_painter.passClock(); }
     std::int64_t uploadedBytes() const { return m_painter.uploadedBytes(); }
 
     /// Gives the Screen the window's size.

@@ -1,5 +1,7 @@
 #include "engine/render/cloud_layer.h"
 
+#include <array>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/content/type_builder.h"
@@ -11,6 +13,18 @@ namespace {
 
 constexpr int kPuffsPerCloud = 20;
 constexpr float kPuffWidth = 1.25F;  ///< For a height of 1.
+
+/// Where each puff's picture is not clear, in its square from -1 to 1: within 0.87 of the middle along the axes and the
+/// diagonals, so an octagon 0.92 from it on all sides holds it, blurred by the coarser levels of the picture too.
+constexpr float kOutlineCorner = 0.92F / 0.92388F;  // Over the cosine of an eighth of a half turn.
+const std::array<Vec2, 8> kPuffOutline = [] {
+    std::array<Vec2, 8> outline;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const float angle = glm::radians(22.5F + 45.0F * static_cast<float>(i));
+        outline[i] = Vec2(std::cos(angle), std::sin(angle)) * kOutlineCorner;
+    }
+    return outline;
+}();
 
 /// Puffs that look smaller than this, as radius over distance, are left out.
 constexpr float kSmallestPuff = 0.007F;
@@ -109,19 +123,24 @@ void CloudLayer::Gather(const Cloud& cloud, const Vec3& shift, const View& view)
 
 /// Puffs stay upright, so that they do not turn as the camera rolls. In place of a normal, each corner is told where
 /// it lies in its cloud: y goes from 0 at the base to 1 at the top, and x and z from -1 to 1.
+///
+/// Each is an octagon round its picture rather than the picture's square: the corners it leaves out are clear, and
+/// blended pixels are what a software rasteriser pays most for.
 void CloudLayer::AddQuad(const SeenPuff& seen, MeshData& mesh) {
     const Puff& puff = *seen.puff;
     const Quat facing = LookRotation(seen.fromEye);
     const Vec3 reach = seen.cloud->bounds.size * Vec3(0.5F, 1, 0.5F);
     const Vec2 picture(puff.picture % 2, puff.picture / 2);
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    for (const Vec2& corner : kPuffOutline) {
         const Vec3 offset = facing * Vec3(corner * Vec2(kPuffWidth, 1) * puff.radius, 0);
         mesh.vertices.push_back({seen.fromEye + offset, (puff.offset + offset) / reach,
                                  (picture + Vec2(0.5F, -0.5F) * corner + 0.5F) / 2.0F,
                                  Pack(Color{}.WithAlpha(seen.opacity))});
     }
-    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    for (std::uint32_t i = 2; i < kPuffOutline.size(); ++i) {
+        mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+    }
 }
 
 }  // namespace engine

@@ -76,6 +76,14 @@ void Texture::ReleasePixels() {
     }
 }
 
+std::function<void()> Texture::ReadAhead() {
+    if (m_image.width() != 0) {
+        return {};
+    }
+    m_file = Service<Content>().index().PathOf(m_picture);
+    return [this] { m_image = Image::Load(m_file); };
+}
+
 void Texture::OnLoaded() {
     if (m_image.width() == 0) {
         m_file = Service<Content>().index().PathOf(m_picture);

@@ -59,6 +59,7 @@ public:
     /// one would otherwise be held twice, and at full size while the card has it halved.
     void ReleasePixels();
 
+    std::function<void()> ReadAhead() override;
     void OnLoaded() override;
 
 private:

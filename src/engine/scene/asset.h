@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/type_info.h"
 
 namespace engine {
@@ -13,6 +15,11 @@ public:
 
     /// Once its fields, and those of all it refers to, are read. Throwing refuses the content.
     virtual void OnLoaded() {}
+
+    /// Asked just before OnLoaded, for slow work that reads files and touches nothing but the asset itself, such as
+    /// decoding a picture. The work runs off the main thread, alongside that of the other assets loaded at the same
+    /// time, and ends before OnLoaded, which does whatever it left undone.
+    virtual std::function<void()> ReadAhead() { return {}; }
     virtual void OnUnloaded() {}
 
 private:

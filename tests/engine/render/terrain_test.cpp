@@ -113,9 +113,13 @@ TEST_F(TerrainTest, CloudsAreEverywhereAndComeFromFarToNear) {
     for (const View& view : m_views) {
         const auto triangles = Triangles(Get<CloudLayer>("Clouds"), view);
         EXPECT_GT(triangles.size(), 200);
+        // Each puff is an octagon of six triangles fanned from its first corner; the third ends at the opposite corner.
+        constexpr std::size_t kPuffTriangles = 6;
+        ASSERT_EQ(triangles.size() % kPuffTriangles, 0);
         float last = INFINITY;
-        for (std::size_t puff = 0; puff < triangles.size(); puff += 2) {
-            const float distance = glm::distance((triangles[puff][0] + triangles[puff][2]) / 2.0F, view.position());
+        for (std::size_t puff = 0; puff < triangles.size(); puff += kPuffTriangles) {
+            const auto& across = triangles[puff + 2];
+            const float distance = glm::distance((across[0] + across[2]) / 2.0F, view.position());
             ASSERT_LE(distance, std::exchange(last, distance) + 0.1F);
         }
     }

@@ -40,10 +40,12 @@ CameraPass::CameraPass(Gpu& gpu) : m_gpu(gpu) {
 void CameraPass::Draw(const Camera& camera, const SceneTarget& target, float outputScale) {
     const View view = camera.view();
     Prepare(camera, view, outputScale);
+    m_gpu.passClock().Mark("gather");
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     if (m_shadowBox) {
         DrawShadows();
+        m_gpu.passClock().Mark("shadow");
     }
 
     target.DrawInto();
@@ -51,11 +53,16 @@ void CameraPass::Draw(const Camera& camera, const SceneTarget& target, float out
     SetExactDepth(true);
     glDepthFunc(GL_GEQUAL);
     Clear(camera);
-    m_list.ForEachSolid([&](const DrawList::Item& item) { DrawMesh(item); });
+    m_gpu.passClock().Mark("clear");
+    m_list.ForEachSolid([&](const DrawList::Item& item) {
+        DrawMesh(item);
+        m_gpu.passClock().Mark(item.material->shader.c_str());
+    });
 
     glDepthMask(GL_FALSE);
     if (const Ref<Material> sky = Environment::Current().sky; sky && camera.clear == CameraClear::Sky) {
         DrawSky(view, *sky);
+        m_gpu.passClock().Mark("sky");
     }
     const float targetScale = static_cast<float>(target.picture().size().y) / view.screenSize().y;
     m_list.ForEachBlended([&](const DrawList::Item& item) {
@@ -64,6 +71,7 @@ void CameraPass::Draw(const Camera& camera, const SceneTarget& target, float out
         } else {
             DrawBatches(targetScale);
             DrawMesh(item);
+            m_gpu.passClock().Mark(item.material->shader.c_str());
         }
     });
     DrawBatches(targetScale);
@@ -164,6 +172,7 @@ void CameraPass::DrawBatches(float targetScale) {
         }
         Gpu::SetClip({});
         glEnable(GL_DEPTH_TEST);
+        m_gpu.passClock().Mark("batch");
     }
     m_batches.Clear();
 }

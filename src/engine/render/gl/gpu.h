@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/render/gl/geometry_buffer.h"
+#include "engine/render/gl/pass_clock.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -43,6 +44,8 @@ public:
     void Stream(const TriangleBatch& batch) { m_stream.Fill(batch); }
     void Draw(const TriangleBatch::Run& run) { Draw(m_stream, run.firstIndex, run.indexCount); }
 
+    PassClock& passClock() { return m_passClock; }
+
     /// Since the frame began.
     int drawCalls() const { return m_drawCalls; }
     /// Of pictures sent to the graphics card, since it began.
@@ -71,6 +74,7 @@ private:
     Name m_clamping{Name::Kind::Sampler};
     GeometryBuffer m_fullScreen;
     GeometryBuffer m_stream;
+    PassClock m_passClock;
     int m_textureLimit = 0;
     int m_drawCalls = 0;
     std::int64_t m_uploadedBytes = 0;

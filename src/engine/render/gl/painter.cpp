@@ -29,6 +29,7 @@ public:
     void Paint() {
         const Quality& quality = Service<Quality>();
         m_gpu.BeginFrame(quality.textureLimit);
+        m_gpu.passClock().Begin();
         Service<RenderSystem>().GatherCameras(m_cameras);
         if (m_cameras.empty()) {
             gl::DrawIntoScreen(Screen::size());
@@ -36,10 +37,16 @@ public:
         } else {
             FitTargets(quality);
             DrawCameras();
-            Upscale(PostProcess());
+            const Target& processed = PostProcess();
+            m_gpu.passClock().Mark("post");
+            Upscale(processed);
+            m_gpu.passClock().Mark("upscale");
         }
         DrawOverlays();
+        m_gpu.passClock().Mark("overlay");
     }
+
+    gl::PassClock& passClock() { return m_gpu.passClock(); }
 
     int drawCalls() const { return m_gpu.drawCalls(); }
     std::int64_t uploadedBytes() const { return m_gpu.uploadedBytes(); }
@@ -75,6 +82,7 @@ private:
             m_cameraPass.Draw(*camera, *m_scene, 1 / range());
         }
         m_scene->Resolve();
+        m_gpu.passClock().Mark("resolve");
     }
 
     /// Runs at the scene's resolution, and not at all when both the feature and HDR are off.
@@ -160,6 +168,10 @@ Image Painter::ReadScreen() {
     std::for_each_n(image.data(), size.x * size.y, [](PackedColor& pixel) { pixel.a = 255; });
     image.FlipVertically();
     return image;
+}
+
+gl::PassClock& Painter::passClock() {
+    return m_passes->passClock();
 }
 
 int Painter::drawCalls() const {

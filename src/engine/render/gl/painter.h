@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/render/gl/pass_clock.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ public:
 
     /// What was last painted.
     static Image ReadScreen();
+
+    /// Off unless a benchmark asks for it.
+    gl::PassClock& passClock();
 
     /// Of the last picture.
     int drawCalls() const;
