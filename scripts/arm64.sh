@@ -83,5 +83,5 @@ arm64_configure() {
     arm64_yaml_cpp
     arm64_bullet
     PKG_CONFIG_PATH=$PWD/$ARM64_DEPS/bullet/lib/pkgconfig:$PWD/$ARM64_DEPS/yaml-cpp \
-        configure "$1" -DCMAKE_TOOLCHAIN_FILE=cmake/arm64.cmake -DCMAKE_INSTALL_RPATH_USE_LINK_PATH=ON "${@:2}"
+        configure "$1" -DCMAKE_TOOLCHAIN_FILE=cmake/arm64.cmake -DCMAKE_INSTALL_RPATH="$PWD/$ARM64_DEPS/bullet/lib" "${@:2}"
 }
