@@ -5,6 +5,7 @@
 
 #include "engine/content/plain_values.h"
 #include "engine/core/clock.h"
+#include "engine/device/virtual_touch_screen.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_system.h"
@@ -21,6 +22,31 @@ using Spot = std::function<Vec2()>;
 /// The finger of whole gestures, clear of those that a script presses and releases itself.
 constexpr int kGestureFinger = 100;
 constexpr double kTapSeconds = 0.03;
+
+/// Where the script's fingers land: on the Input service itself, or, for a script that asks for the touch screen,
+/// on SDL's queue as a phone's touch screen would put them there.
+class Fingers {
+public:
+    static Fingers& Get() {
+        static Fingers fingers;
+        return fingers;
+    }
+
+    void UseTouchScreen() { m_screen = std::make_unique<VirtualTouchScreen>(); }
+
+    void Press(int finger, const Vec2& point) {
+        m_screen ? m_screen->Press(finger, point) : Service<Input>().Press(finger, point);
+    }
+    void Move(int finger, const Vec2& point) {
+        m_screen ? m_screen->Move(finger, point) : Service<Input>().Move(finger, point);
+    }
+    void Release(int finger, const Vec2& point) {
+        m_screen ? m_screen->Release(finger, point) : Service<Input>().Release(finger, point);
+    }
+
+private:
+    std::unique_ptr<VirtualTouchScreen> m_screen;
+};
 
 /// Whether a finger on `hit` counts as being on `node`.
 bool Reaches(const Ref<Node>& hit, Node& node) {
@@ -72,16 +98,16 @@ Spot ReadSpot(const Value& value) {
 void Slide(Session& session, int finger, const Vec2& from, const Vec2& to, double seconds) {
     const long frames = std::max(1L, std::lround(seconds / session.frameSeconds()));
     for (long frame = 1; frame <= frames; ++frame) {
-        Service<Input>().Move(finger, Lerp(from, to, static_cast<float>(frame) / frames));
+        Fingers::Get().Move(finger, Lerp(from, to, static_cast<float>(frame) / frames));
         session.RunFrame();
     }
 }
 
 void Stroke(Session& session, const Vec2& from, const Vec2& to, double seconds, double rest = 0) {
-    Service<Input>().Press(kGestureFinger, from);
+    Fingers::Get().Press(kGestureFinger, from);
     Slide(session, kGestureFinger, from, to, seconds);
     session.RunSeconds(rest);
-    Service<Input>().Release(kGestureFinger, to);
+    Fingers::Get().Release(kGestureFinger, to);
     session.RunFrame();
 }
 
@@ -161,7 +187,11 @@ std::optional<Vec2> PointOn(const Ref<Node>& node, const std::vector<Ref<Node>>&
     }
     const Rect bounds = placement->ScreenBounds();
     for (int tries = 0; tries < 6; ++tries) {
-        const Vec2 point = glm::mix(bounds.min, bounds.max, Vec2(chance(), chance()));
+        // Drawn in this order, y first, as the scripts' recorded outcomes were made with it: the order of a
+        // call's arguments is left to the compiler, and differs between amd64 and ARM.
+        const float y = chance();
+        const float x = chance();
+        const Vec2 point = glm::mix(bounds.min, bounds.max, Vec2(x, y));
         const Ref<Node> hit = Service<UiSystem>().Raycast(point);
         if (Rect{{}, Screen::size()}.Contains(point) && PointerRouter::PressTarget(hit) == node &&
             !IsAvoided(point, avoided)) {
@@ -263,9 +293,9 @@ Action Monkey(const Language& language, const Value& map) {
                     if (IsAvoided(point, FindAvoided(avoid))) {
                         break;
                     }
-                    Service<Input>().Press(kGestureFinger, point);
+                    Fingers::Get().Press(kGestureFinger, point);
                     session.RunFrame();
-                    Service<Input>().Release(kGestureFinger, point);
+                    Fingers::Get().Release(kGestureFinger, point);
                     session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
                     point = same ? point : onButton().value_or(point);
                 }
@@ -277,19 +307,19 @@ Action Monkey(const Language& language, const Value& map) {
                     continue;
                 }
                 const bool firstLiftsFirst = chance() < 0.5F;
-                Service<Input>().Press(kGestureFinger, *from);
+                Fingers::Get().Press(kGestureFinger, *from);
                 session.RunSeconds(session.frameSeconds() * std::floor(chance() * 3));
                 // The screen may have changed since the look.
                 const bool otherDown = !IsAvoided(*other, FindAvoided(avoid));
                 if (otherDown) {
-                    Service<Input>().Press(kGestureFinger + 1, *other);
+                    Fingers::Get().Press(kGestureFinger + 1, *other);
                 }
                 session.RunSeconds(chance() * 0.5 + session.frameSeconds());
                 const auto lift = [&](bool first) {
                     if (first) {
-                        Service<Input>().Release(kGestureFinger, *from);
+                        Fingers::Get().Release(kGestureFinger, *from);
                     } else if (otherDown) {
-                        Service<Input>().Release(kGestureFinger + 1, *other);
+                        Fingers::Get().Release(kGestureFinger + 1, *other);
                     }
                 };
                 lift(firstLiftsFirst);
@@ -318,7 +348,7 @@ void AddFingerVerbs(Language& language) {
     language.AddVerb("press", [=](const Value& map) {
         map.AllowKeys({"on", "finger"});
         return [=, spot = ReadSpot(map["on"]), finger = Read(map, "finger", 0)](Session& session) {
-            Service<Input>().Press(finger, (*fingers)[finger] = spot());
+            Fingers::Get().Press(finger, (*fingers)[finger] = spot());
             session.RunFrame();
         };
     });
@@ -334,7 +364,7 @@ void AddFingerVerbs(Language& language) {
     language.AddVerb("release", [=](const Value& map) {
         map.AllowKeys({"finger"});
         return [=, finger = Read(map, "finger", 0)](Session& session) {
-            Service<Input>().Release(finger, positionOf(finger));
+            Fingers::Get().Release(finger, positionOf(finger));
             fingers->erase(finger);
             session.RunFrame();
         };
@@ -371,7 +401,10 @@ Action Wheel(const Value& map) {
 
 }  // namespace
 
-void AddInputWords(Language& language) {
+void AddInputWords(Language& language, bool touchScreen) {
+    if (touchScreen) {
+        Fingers::Get().UseTouchScreen();
+    }
     language.AddVerb("tap", [](const Value& value) { return Hold(ReadSpot(value), kTapSeconds); });
     language.AddVerb("hold", [](const Value& map) {
         map.AllowKeys({"on", "seconds"});
