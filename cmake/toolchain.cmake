@@ -6,6 +6,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+# A fused multiply-add rounds once where two operations round twice. Compilers fuse on ARM by default and not on
+# amd64, so the simulation would drift apart between the two; with fusing off both compute the same.
+add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 # g++ 12 raises these two inside std::string for correct code.
 add_compile_options(-Wno-restrict -Wno-stringop-overflow)
@@ -29,8 +32,9 @@ if(CCACHE)
         CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# A cross compiler looks for ld.mold only in its own folders, so it keeps its own linker.
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
 endif()
 

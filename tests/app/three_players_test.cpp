@@ -10,6 +10,8 @@ namespace fs = std::filesystem;
 using engine::net::Address;
 
 /// A real server and three games, each a process. What they do and expect is in three_players/player-N.yaml.
+/// With AEROVANTA_OTHER_PROGRAMS naming the programs' folder of another build, one for another architecture say,
+/// the server and the second player come from there, so that the two builds play together.
 class ThreePlayersTest : public testing::Test {
 protected:
     ThreePlayersTest() {
@@ -23,7 +25,7 @@ protected:
 
     /// `reach` gives each game the address by which it gets to the server.
     void PlayAMatch(const std::function<Address(const Address& server)>& reach) {
-        const Process server({Program("aerovanta-server"), "--listen", "127.0.0.1:0"}, m_folder / "server.log");
+        const Process server({OtherProgram("aerovanta-server"), "--listen", "127.0.0.1:0"}, m_folder / "server.log");
         std::string line;
         ASSERT_TRUE(Eventually([&] { return (line = Output("server")).ends_with('\n'); }));
         line.pop_back();
@@ -31,7 +33,7 @@ protected:
 
         Process first = StartGame("player-1", reach(address));
         ASSERT_TRUE(Signalled("1-joined")) << Outputs();
-        Process second = StartGame("player-2", reach(address));
+        Process second = StartGame("player-2", reach(address), OtherProgram("playtest"));
         ASSERT_TRUE(Signalled("2-joined")) << Outputs();
         Process third = StartGame("player-3", reach(address));
         ASSERT_TRUE(Signalled("1-gathered") && Signalled("1-informed")) << Outputs();
@@ -46,9 +48,14 @@ private:
         return fs::read_symlink("/proc/self/exe").replace_filename(name);
     }
 
-    Process StartGame(const std::string& script, const Address& server) const {
-        return {{Program("playtest"), m_folder / (script + ".yaml"), "--content", m_folder / "content", "--server",
-                 server.Text()},
+    static fs::path OtherProgram(const std::string& name) {
+        const char* other = std::getenv("AEROVANTA_OTHER_PROGRAMS");
+        return other != nullptr && *other != 0 ? fs::path(other) / name : Program(name);
+    }
+
+    Process StartGame(const std::string& script, const Address& server,
+                      const fs::path& program = Program("playtest")) const {
+        return {{program, m_folder / (script + ".yaml"), "--content", m_folder / "content", "--server", server.Text()},
                 m_folder / (script + ".log")};
     }
 

@@ -18,12 +18,19 @@ Process::Process(std::vector<std::string> command, const std::filesystem::path& 
     }
     arguments.push_back(nullptr);
 
+    // The file is opened here rather than by the child, so that it exists as soon as this returns: some spawners,
+    // qemu's user-mode emulator among them, return before the child has run at all.
+    const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) {
+        engine::Fail("{} cannot be written", output.string());
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, file, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     const int problem = posix_spawnp(&m_id, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    close(file);
     if (problem != 0) {
         engine::Fail("{} cannot be started", command[0]);
     }

@@ -1,9 +1,34 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/math.h"
 #include "playtest/session.h"
 
+namespace engine {
+class VirtualTouchScreen;
+}
+
 namespace playtest {
+
+/// Where the script's fingers land: on the Input service itself, or, for a script that asks for the touch screen,
+/// on SDL's queue as a phone's touch screen would put them there.
+class Fingers {
+public:
+    static Fingers& Get();
+
+    void UseTouchScreen();
+
+    void Press(int finger, const engine::Vec2& point);
+    void Move(int finger, const engine::Vec2& point);
+    void Release(int finger, const engine::Vec2& point);
+
+private:
+    Fingers();
+    ~Fingers();
+
+    std::unique_ptr<engine::VirtualTouchScreen> m_screen;
+};
 
 /// The finger of whole gestures, clear of those that a script presses and releases itself.
 constexpr int kGestureFinger = 100;

@@ -120,7 +120,7 @@ void AddFingerVerbs(Language& language) {
     language.AddVerb("press", [=](const Value& map) {
         map.AllowKeys({"on", "finger"});
         return [=, spot = ReadSpot(map["on"]), finger = Read(map, "finger", 0)](Session& session) {
-            Service<Input>().Press(finger, (*fingers)[finger] = spot());
+            Fingers::Get().Press(finger, (*fingers)[finger] = spot());
             session.RunFrame();
         };
     });
@@ -136,7 +136,7 @@ void AddFingerVerbs(Language& language) {
     language.AddVerb("release", [=](const Value& map) {
         map.AllowKeys({"finger"});
         return [=, finger = Read(map, "finger", 0)](Session& session) {
-            Service<Input>().Release(finger, positionOf(finger));
+            Fingers::Get().Release(finger, positionOf(finger));
             fingers->erase(finger);
             session.RunFrame();
         };
@@ -173,7 +173,10 @@ Action Wheel(const Value& map) {
 
 }  // namespace
 
-void AddInputWords(Language& language) {
+void AddInputWords(Language& language, bool touchScreen) {
+    if (touchScreen) {
+        Fingers::Get().UseTouchScreen();
+    }
     language.AddVerb("tap", [](const Value& value) { return Hold(ReadSpot(value), kTapSeconds); });
     language.AddVerb("hold", [](const Value& map) {
         map.AllowKeys({"on", "seconds"});

@@ -53,14 +53,15 @@ void WriteReport(Session& session, const std::filesystem::path& file) {
 
 int Play(const Options& options) {
     const Value script = engine::LoadYaml(options.script);
-    script.AllowKeys({"settings", "start", "steps"});
+    script.AllowKeys({"settings", "start", "steps", "touch-screen"});
     Session session(options);
     const auto recording = options.sound.empty() ? nullptr : std::make_shared<engine::AudioRecording>();
     Service<engine::AudioSystem>().SetOutput(recording);
     Language language;
     AddBasicWords(language);
     const Capture capture = AddPictureWords(language, session);
-    AddInputWords(language);
+    const Value* touchScreen = script.Find("touch-screen");
+    AddInputWords(language, touchScreen != nullptr && touchScreen->AsBool());
     AddScreenWords(language);
     AddOnlineWords(language);
     AddLedgerWords(language);

@@ -96,7 +96,11 @@ std::optional<Vec2> Monkey::PointOn(const Ref<Node>& node, const std::vector<Ref
     }
     const Rect bounds = placement->ScreenBounds();
     for (int tries = 0; tries < 6; ++tries) {
-        const Vec2 point = glm::mix(bounds.min, bounds.max, Vec2(Chance(), Chance()));
+        // Drawn in this order, y first, as the scripts' recorded outcomes were made with it: the order of a call's
+        // arguments is left to the compiler, and differs between amd64 and ARM.
+        const float y = Chance();
+        const float x = Chance();
+        const Vec2 point = glm::mix(bounds.min, bounds.max, Vec2(x, y));
         const Ref<Node> hit = Service<UiSystem>().Raycast(point);
         if (Rect{{}, Screen::size()}.Contains(point) && PointerRouter::PressTarget(hit) == node &&
             !IsAvoided(point, avoided)) {
@@ -161,9 +165,9 @@ void Monkey::Flurry(Session& session, const Vec2& from) {
         if (IsAvoided(point, Avoided())) {
             break;
         }
-        Service<Input>().Press(kGestureFinger, point);
+        Fingers::Get().Press(kGestureFinger, point);
         session.RunFrame();
-        Service<Input>().Release(kGestureFinger, point);
+        Fingers::Get().Release(kGestureFinger, point);
         session.RunSeconds(session.frameSeconds() * std::floor(Chance() * 3));
         point = same ? point : OnButton().value_or(point);
     }
@@ -177,19 +181,19 @@ bool Monkey::TwoFingers(Session& session, const Vec2& from) {
         return false;
     }
     const bool firstLiftsFirst = Chance() < 0.5F;
-    Service<Input>().Press(kGestureFinger, from);
+    Fingers::Get().Press(kGestureFinger, from);
     session.RunSeconds(session.frameSeconds() * std::floor(Chance() * 3));
     // The screen may have changed since the look.
     const bool otherDown = !IsAvoided(*other, Avoided());
     if (otherDown) {
-        Service<Input>().Press(kGestureFinger + 1, *other);
+        Fingers::Get().Press(kGestureFinger + 1, *other);
     }
     session.RunSeconds(Chance() * 0.5 + session.frameSeconds());
     const auto lift = [&](bool first) {
         if (first) {
-            Service<Input>().Release(kGestureFinger, from);
+            Fingers::Get().Release(kGestureFinger, from);
         } else if (otherDown) {
-            Service<Input>().Release(kGestureFinger + 1, *other);
+            Fingers::Get().Release(kGestureFinger + 1, *other);
         }
     };
     lift(firstLiftsFirst);

@@ -65,13 +65,13 @@ Condition AngleToNode(const Value& map, std::string_view key, float (*angleOf)(c
 
 /// How far to the right of the player's heading, from -180 to 180, seen from above.
 float OffNose(const Vec3& way) {
-    return SignedDegrees(glm::degrees(std::atan2(way.x, way.z)) - Player().eulerAngles().y);
+    return SignedDegrees(glm::degrees(engine::Atan2(way.x, way.z)) - Player().eulerAngles().y);
 }
 
 /// How far above the player's nose, from -90 to 90.
 float AboveNose(const Vec3& way) {
-    const float elevation = glm::degrees(std::atan2(way.y, glm::length(Vec2(way.x, way.z))));
-    return elevation - glm::degrees(std::asin(glm::clamp(Player().forward().y, -1.0F, 1.0F)));
+    const float elevation = glm::degrees(engine::Atan2(way.y, glm::length(Vec2(way.x, way.z))));
+    return elevation - glm::degrees(engine::Asin(glm::clamp(Player().forward().y, -1.0F, 1.0F)));
 }
 
 /// `{distance: Node, above: metres, below: metres}`, from the player's aircraft.

@@ -52,8 +52,9 @@ using Capture = std::function<void(const std::string& name)>;
 /// shot. It also gives the session the screen and the display that its options ask for.
 Capture AddPictureWords(Language& language, Session& session);
 
-/// tap, hold, drag, press, move, release, monkey, gamepad, wheel and gyro; touchable.
-void AddInputWords(Language& language);
+/// tap, hold, drag, press, move, release, monkey, gamepad, wheel and gyro; touchable. With `touchScreen`, every
+/// finger reaches the game as SDL's touch events, as on a phone, rather than straight through the Input service.
+void AddInputWords(Language& language, bool touchScreen);
 
 /// The conditions label and visible.
 void AddScreenWords(Language& language);

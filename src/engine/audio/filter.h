@@ -21,7 +21,7 @@ public:
     };
 
     void Tune(float cutoff, float sampleRate, float resonance = kFlat) {
-        m_step = std::tan(kPi * Clamp(cutoff / sampleRate, 1e-5F, 0.49F));
+        m_step = Tan(kPi * Clamp(cutoff / sampleRate, 1e-5F, 0.49F));
         m_damping = 1 / resonance;
         m_scale = 1 / (1 + m_step * (m_step + m_damping));
     }

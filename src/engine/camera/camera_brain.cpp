@@ -22,7 +22,7 @@ Vec3 Arm(const CameraState& state) {
 Quat Share(const Quat& turn, float share) {
     const Vec3 axis(turn.x, turn.y, turn.z);
     const float sine = glm::length(axis);
-    return sine > 0 ? glm::angleAxis(2 * std::atan2(sine, turn.w) * share, axis / sine) : Quat{};
+    return sine > 0 ? glm::angleAxis(2 * Atan2(sine, turn.w) * share, axis / sine) : Quat{};
 }
 
 }  // namespace

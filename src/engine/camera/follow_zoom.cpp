@@ -19,7 +19,7 @@ void FollowZoom::AfterStage(VirtualCamera& camera, CameraStage stage, CameraStat
     const Ref<TargetGroup> group = camera.lookAt->Find<TargetGroup>();
     const float radius = std::max(width / 2, group ? group->radius() : 0);
     const float distance = glm::distance(state.finalPosition(), *state.lookAtPoint);
-    const float wanted = Clamp(2 * std::atan2(radius, distance) * kRadToDeg, minFieldOfView, maxFieldOfView);
+    const float wanted = Clamp(2 * Atan2(radius, distance) * kRadToDeg, minFieldOfView, maxFieldOfView);
     m_fieldOfView = camera.isCut() ? wanted : wanted - Lag(wanted - m_fieldOfView, 0, damping, seconds);
     state.fieldOfView = m_fieldOfView;
 }

@@ -11,7 +11,7 @@ Vec3 Between(const Quat& from, const Quat& to) {
     const Quat shortest = rotation.w < 0 ? -rotation : rotation;
     const Vec3 axis{shortest.x, shortest.y, shortest.z};
     const float sine = glm::length(axis);
-    return sine > 0 ? axis * (2 * std::atan2(sine, shortest.w) / sine) : Vec3{};
+    return sine > 0 ? axis * (2 * Atan2(sine, shortest.w) / sine) : Vec3{};
 }
 
 Quat FromRotationVector(const Vec3& vector) {
@@ -29,7 +29,7 @@ float Lag(float behind, float moved, float damping, float seconds) {
         return behind + moved;
     }
     const float settled = moved / seconds * damping;
-    return behind + (behind - settled) * std::expm1(-seconds / damping);
+    return behind + (behind - settled) * Expm1(-seconds / damping);
 }
 
 Vec3 Lag(const Vec3& behind, const Vec3& moved, const Vec3& damping, float seconds) {

@@ -11,7 +11,7 @@ namespace {
 
 /// The turn that takes what is in the middle of the screen to `offset`.
 Quat ScreenShift(const Vec2& offset, float fieldOfView) {
-    const Vec2 slope = offset * (2 * std::tan(fieldOfView / 2 * kDegToRad));
+    const Vec2 slope = offset * (2 * Tan(fieldOfView / 2 * kDegToRad));
     return glm::conjugate(LookRotation({slope, 1}));
 }
 
@@ -32,7 +32,7 @@ Quat Levelled(const Quat& frame, const Vec3& direction, float seconds) {
     constexpr float kMaxRollRate = 110;
     const Quat swung = glm::normalize(Quat(frame * kForward, direction) * frame);
     const Vec2 up(glm::conjugate(swung) * kUp);
-    const float roll = std::atan2(-up.x, up.y) * kRadToDeg * (1 - std::exp(-seconds / kLevellingTime));
+    const float roll = Atan2(-up.x, up.y) * kRadToDeg * (1 - std::exp(-seconds / kLevellingTime));
     // Towards the poles `up` shrinks, since no way is upright there.
     return swung * AngleAxis(Clamp(roll, -kMaxRollRate * seconds, kMaxRollRate * seconds) * glm::length(up), kForward);
 }

@@ -23,7 +23,7 @@ T SmoothDampAny(const T& current, const T& target, T& rate, float smoothTime, fl
 
 float Angle(const Vec3& a, const Vec3& b) {
     const float lengths = glm::length(a) * glm::length(b);
-    return lengths < 1e-15F ? 0 : std::acos(Clamp(glm::dot(a, b) / lengths, -1, 1)) * kRadToDeg;
+    return lengths < 1e-15F ? 0 : Acos(Clamp(glm::dot(a, b) / lengths, -1, 1)) * kRadToDeg;
 }
 
 Quat AngleAxis(float degrees, const Vec3& axis) {
@@ -42,12 +42,12 @@ Vec3 SignedEulerAngles(const Quat& rotation) {
     const Vec3& up = axes[1];
     const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
-    const float pitch = std::atan2(-forward.y, level);
+    const float pitch = Atan2(-forward.y, level);
     // Straight up or down, yaw and roll turn about the same axis; yaw takes it all.
     if (level < 1e-4F) {
-        return Vec3{pitch, std::atan2(-right.z, right.x), 0} * kRadToDeg;
+        return Vec3{pitch, Atan2(-right.z, right.x), 0} * kRadToDeg;
     }
-    return Vec3{pitch, std::atan2(forward.x, forward.z), std::atan2(right.y, up.y)} * kRadToDeg;
+    return Vec3{pitch, Atan2(forward.x, forward.z), Atan2(right.y, up.y)} * kRadToDeg;
 }
 
 Vec3 EulerAngles(const Quat& rotation) {
@@ -72,8 +72,20 @@ Quat Nlerp(const Quat& from, const Quat& to, float t) {
     return glm::normalize(from * (1 - share) + (glm::dot(from, to) < 0 ? -to : to) * share);
 }
 
+// glm::slerp's steps, with the portable acos.
 Quat Slerp(const Quat& from, const Quat& to, float t) {
-    return glm::normalize(glm::slerp(from, to, t));
+    Quat target = to;
+    float cosine = glm::dot(from, to);
+    if (cosine < 0) {  // the short way round
+        target = -to;
+        cosine = -cosine;
+    }
+    if (cosine > 1 - glm::epsilon<float>()) {  // sin(angle) would be too close to zero to divide by
+        return glm::normalize(Quat(glm::mix(from.w, target.w, t), glm::mix(from.x, target.x, t),
+                                   glm::mix(from.y, target.y, t), glm::mix(from.z, target.z, t)));
+    }
+    const float angle = Acos(cosine);
+    return glm::normalize((std::sin((1 - t) * angle) * from + std::sin(t * angle) * target) / std::sin(angle));
 }
 
 float SmoothDamp(float current, float target, float& rate, float smoothTime, float deltaTime) {

@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/portable_math.h"
+
 // Space is left-handed: x right, y up, z forward, in metres. Angles are degrees unless a name says otherwise.
 namespace engine {
 

@@ -54,23 +54,6 @@ Vec2 ToScreen(const Vec2& share) {
     return Vec2(share.x, 1 - share.y) * Screen::size();
 }
 
-void HandleFinger(const SDL_TouchFingerEvent& event) {
-    // A laptop's touchpad has fingers too, but they are not on the picture.
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
-        return;
-    }
-    Input& input = Service<Input>();
-    const auto finger = static_cast<int>(event.fingerId & INT_MAX);
-    const Vec2 position = ToScreen({event.x, event.y});
-    if (event.type == SDL_FINGERDOWN) {
-        input.Press(finger, position);
-    } else if (event.type == SDL_FINGERMOTION) {
-        input.Move(finger, position);
-    } else {
-        input.Release(finger, position);
-    }
-}
-
 }  // namespace
 
 InputDevices::InputDevices(const Window& window)
@@ -93,6 +76,23 @@ void InputDevices::Handle(const SDL_Event& event) {
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         Service<Input>().CancelTouches();
         Service<Input>().ResetGamepad();
+    }
+}
+
+void InputDevices::HandleFinger(const SDL_TouchFingerEvent& event) {
+    // A laptop's touchpad has fingers too, but they are not on the picture.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
+        return;
+    }
+    Input& input = Service<Input>();
+    const auto finger = static_cast<int>(event.fingerId & INT_MAX);
+    const Vec2 position = ToScreen({event.x, event.y});
+    if (event.type == SDL_FINGERDOWN) {
+        input.Press(finger, position);
+    } else if (event.type == SDL_FINGERMOTION) {
+        input.Move(finger, position);
+    } else {
+        input.Release(finger, position);
     }
 }
 

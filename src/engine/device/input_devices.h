@@ -6,6 +6,7 @@
 #include "engine/device/window.h"
 
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 namespace engine {
 
@@ -17,6 +18,9 @@ public:
 
     /// Passes over the events that are not its own.
     void Handle(const SDL_Event& event);
+
+    /// A finger on the screen, which needs neither a window nor any device of this.
+    static void HandleFinger(const SDL_TouchFingerEvent& event);
 
 private:
     using Device = std::unique_ptr<void, void (*)(void*)>;

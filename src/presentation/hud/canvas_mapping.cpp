@@ -56,7 +56,7 @@ Vec2 Dragged(const Rect& canvas, const Vec2& position, const Vec2& pixels, bool 
 }
 
 engine::Quat Pointing(const Vec2& direction, float restAngle) {
-    return engine::AngleAxis(std::atan2(direction.y, direction.x) * engine::kRadToDeg - restAngle, engine::kForward);
+    return engine::AngleAxis(engine::Atan2(direction.y, direction.x) * engine::kRadToDeg - restAngle, engine::kForward);
 }
 
 engine::Quat LevelWithHorizon(const Camera& camera) {

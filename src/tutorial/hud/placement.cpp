@@ -21,7 +21,7 @@ void UIWorldDepthContainer::OnLateFrame() {
     if (forceUpdate) {
         const Camera& camera = *FindInParents<engine::Canvas>()->camera();
         node().SetPose(camera.node().position() + camera.node().forward() * distance, camera.node().rotation());
-        m_scale = std::abs(distance) * std::atan(engine::kRadToDeg * camera.fieldOfView) * MOD;
+        m_scale = std::abs(distance) * engine::Atan(engine::kRadToDeg * camera.fieldOfView) * MOD;
     }
     Find<engine::RectTransform>()->size = engine::RectOf(*m_worldCanvasScaller).size();
     node().SetLocalScale(m_worldCanvasScaller->localScale() * m_scale);

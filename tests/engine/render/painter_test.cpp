@@ -6,6 +6,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "support/emulation.h"
 #include "support/picture_test.h"
 
 namespace engine {
@@ -150,6 +151,9 @@ TEST_F(PainterTest, HdrTellsApartWhatIsBrighterThanWhiteAndLeavesTheRestAlone) {
 }
 
 TEST_F(PainterTest, EdgesAreSmoothedBySamplesOrByPostProcessing) {
+    if (UnderEmulation()) {
+        GTEST_SKIP() << "llvmpipe's generated code for multisampling crashes under qemu's user-mode emulator";
+    }
     Node& square = Wall(10, "shader: unlit").node();
     square.SetLocalScale(Vec3(10));
     square.SetRotation(Euler({0, 0, 20}) * square.rotation());

@@ -215,7 +215,8 @@ TEST_P(ConfiguratorTest, BringsItsEnemyInAndTakesItAway) {
     Start();
     ASSERT_TRUE(drone.activeSelf());
     EXPECT_LT(glm::distance(drone.position(), expected.position), 0.1F);
-    EXPECT_NEAR(drone.eulerAngles().y, expected.heading, 0.1);
+    // A heading of 0 may read back as just under 360.
+    EXPECT_NEAR(engine::SignedDegrees(drone.eulerAngles().y - expected.heading), 0, 0.1);
     EXPECT_EQ(Part<ObservableCollectionAgent>(drone).team, 2);
     EXPECT_EQ(Part<AircraftFlight>(drone).throttle, expected.throttle);
     EXPECT_EQ(Part<AircraftFlight>(drone).angularVelocity.x, expected.pitchRate);

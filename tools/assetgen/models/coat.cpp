@@ -42,7 +42,7 @@ public:
             case Kind::Front:
                 return {std::abs(p.x), p.y};
             default:
-                return {p.z, std::atan2(std::abs(p.x), p.y)};
+                return {p.z, engine::Atan2(std::abs(p.x), p.y)};
         }
     }
 

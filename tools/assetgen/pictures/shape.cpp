@@ -68,7 +68,7 @@ Shape Arc(float radius, float from, float to) {
     return [=](Vec2 p) {
         const float middle = (from + to) / 2;
         const float reach = std::abs(to - from) / 2;
-        const float angle = engine::SignedDegrees(std::atan2(p.x, p.y) * engine::kRadToDeg - middle);
+        const float angle = engine::SignedDegrees(engine::Atan2(p.x, p.y) * engine::kRadToDeg - middle);
         return glm::distance(p, Turned({0, radius}, middle + engine::Clamp(angle, -reach, reach)));
     };
 }
