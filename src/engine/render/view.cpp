@@ -11,8 +11,7 @@ View::View(const Vec3& position, const Quat& rotation, const Lens& lens, const V
     : m_position(position),
       m_axes(glm::mat3_cast(rotation)),
       m_screenSize(glm::max(screenSize, Vec2(1))),
-      m_spread(Vec2(m_screenSize.x / m_screenSize.y, 1) *
-               Tan(Clamp(lens.fieldOfView, 0.01F, 179) * kDegToRad / 2)),
+      m_spread(Vec2(m_screenSize.x / m_screenSize.y, 1) * Tan(Clamp(lens.fieldOfView, 0.01F, 179) * kDegToRad / 2)),
       m_near(std::max(lens.nearClip, kLeastDepth)),
       m_far(std::max(lens.farClip, 2 * m_near)) {}
 
