@@ -228,6 +228,9 @@ TEST_F(MirroringTest, AHitThatItsTellerCouldNotHaveDealtIsDroppedWithOneLineForE
     }
     EXPECT_EQ(damageable->Current(), damageable->integrity);
 
+    // Room for more than a second's worth of rounds, however hard the gun hits.
+    damageable->integrity = 1000;
+    damageable->SetCurrent(damageable->integrity);
     for (int i = 0; i < 100; ++i) {
         third->Send(Call{20001, "HitRPC", HitPayload(30001, 20001, round)});
     }
