@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -17,9 +18,10 @@
 
 // How often a new player wins each mode in each jet, with a computer pilot in the player's seat that reacts as slowly
 // as someone in a first hour does, and what becomes of a player who never touches the screen. The seeds are none that
-// the playthroughs use, so that tuning cannot fit them.
+// the playthroughs use, so that tuning cannot fit them. Tune over other seeds, and keep these for the figures:
 //
 //   taskset -c 0-7 build/bin/benchmarks --benchmark_filter=WinRate
+//   AEROVANTA_WIN_RATE_SEED=5001 build/bin/benchmarks --benchmark_filter=WinRate/BotMatchF4
 //
 // `won`, `lost` and `timed_out` count matches; `idle_won` counts the idle player's wins in the first few seeds.
 
@@ -40,6 +42,17 @@ constexpr double kLongestRun = 420;
 /// A new player taps for a target, holds the gun and flares later than the content's computer pilots do. The player's
 /// aiming is the game's own, as it is for every player who taps the sky.
 constexpr float kNewPlayerSlowness = 2;
+
+/// The first of the seeds played: `AEROVANTA_WIN_RATE_SEED` when set to a number, else the reported ones.
+std::uint64_t FirstSeed() {
+    const char* text = std::getenv("AEROVANTA_WIN_RATE_SEED");
+    if (text == nullptr || *text == '\0') {
+        return kFirstSeed;
+    }
+    char* end = nullptr;
+    const unsigned long long seed = std::strtoull(text, &end, 10);
+    return *end == '\0' ? seed : kFirstSeed;
+}
 
 enum class Outcome { Won, TimedOut, Lost, Unfinished };
 
@@ -165,11 +178,12 @@ Outcome PlayMatch(const std::string& mode, const std::string& jet, std::uint64_t
 void WinRate(benchmark::State& state, const std::string& mode, const std::string& jet) {
     int counts[4] = {};
     int idleWins = 0;
+    const std::uint64_t first = FirstSeed();
     for ([[maybe_unused]] auto iteration : state) {
-        for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed) {
+        for (std::uint64_t seed = first; seed < first + kSeeds; ++seed) {
             ++counts[static_cast<int>(PlayMatch(mode, jet, seed, false))];
         }
-        for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + kIdleSeeds; ++seed) {
+        for (std::uint64_t seed = first; seed < first + kIdleSeeds; ++seed) {
             idleWins += PlayMatch(mode, jet, seed, true) == Outcome::Won ? 1 : 0;
         }
     }
@@ -178,6 +192,7 @@ void WinRate(benchmark::State& state, const std::string& mode, const std::string
     state.counters["timed_out"] = counts[static_cast<int>(Outcome::TimedOut)];
     state.counters["lost"] = counts[static_cast<int>(Outcome::Lost)];
     state.counters["unfinished"] = counts[static_cast<int>(Outcome::Unfinished)];
+    state.counters["first_seed"] = static_cast<double>(first);
     state.counters["win_rate"] = static_cast<double>(counts[static_cast<int>(Outcome::Won)]) / kSeeds;
 }
 

@@ -8,6 +8,7 @@
 #include "presentation/hud/panel_animators.h"
 #include "presentation/hud/readout_labels.h"
 #include "presentation/hud/ui_attitude_controller.h"
+#include "presentation/hud/ui_marker_labels_clearance.h"
 #include "presentation/hud/ui_markers_controller.h"
 #include "presentation/hud/ui_radial_progressbar.h"
 #include "presentation/hud/ui_screen_space_anchor.h"
@@ -30,7 +31,7 @@ void presentation::RegisterHudTypes(engine::Catalog& catalog) {
                 UIGunRechargingLabel, UIGunAnimatorController, UIThrottleAnimatorController, UIGunNameLabel,
                 ControlsTriggerExtension>();
     catalog.Add<UIMarkersController, UIMarkersTeamColorController, UIVehicleMarkerAnimatorController,
-                MarkerDistanceLabelController, MarkerVehicleLabel>();
+                MarkerDistanceLabelController, MarkerVehicleLabel, UIMarkerLabelsClearance>();
     catalog.Add<Grid::UIGrid, Grid::UIGridFOVController, Grid::UIGridTextElement, Grid::UIGridGameObjectSwitcherElement,
                 UIAttitudeController>();
 }

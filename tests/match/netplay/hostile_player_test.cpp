@@ -11,6 +11,7 @@
 #include "match/netplay/netplay_team.h"
 #include "match/results/score_processor.h"
 #include "support/game_test.h"
+#include "support/hit_payload.h"
 #include "support/room_member.h"
 
 namespace VorunGames::Netplay {
@@ -21,20 +22,16 @@ using DamageModel::ScoreProcessor;
 using engine::Node;
 using engine::Ref;
 using engine::Service;
-using engine::Vec3;
 using engine::net::Call;
 using engine::net::Raise;
 using engine::net::WallSeconds;
+using support::HitPayload;
 using testing::SizeIs;
 
 constexpr int kHostileActor = 2;
 constexpr int kHostileView = 20001;
 constexpr int kHostView = 10001;
 const std::string kRecord = R"({"aircraft":"f4"})";
-
-engine::Payload HitBy(int dealer, int receiver, float value) {
-    return {dealer, receiver, value, Vec3{}, Vec3{}, Vec3{}};
-}
 
 /// The game hosts a deathmatch on a real server on loopback, and the other player in its room is a client of this
 /// test's own that cheats in every way the protocol lets it try. Everything runs on the wall clock, and every wait
@@ -115,11 +112,11 @@ TEST_F(HostilePlayerTest, TheHostsMatchGoesOnWithEightAircraftAndCreditsNothingF
     // Lethal hits on every other aircraft, from its own, from the host's and as if each had crashed, many times over.
     for (int round = 0; round < 20; ++round) {
         for (const int view : OthersViews()) {
-            hostile->Send(Call{view, "HitRPC", HitBy(kHostileView, view, Hit::LETHAL)});
-            hostile->Send(Call{view, "HitRPC", HitBy(kHostView, view, Hit::LETHAL)});
-            hostile->Send(Call{view, "HitRPC", HitBy(1, 1, Hit::LETHAL)});
-            hostile->Send(Call{view, "HitRPC", HitBy(kHostileActor, kHostileActor, Hit::LETHAL)});
-            hostile->Send(Call{view, "DestructionRPC", HitBy(kHostileView, view, Hit::LETHAL)});
+            hostile->Send(Call{view, "HitRPC", HitPayload(kHostileView, view, Hit::LETHAL)});
+            hostile->Send(Call{view, "HitRPC", HitPayload(kHostView, view, Hit::LETHAL)});
+            hostile->Send(Call{view, "HitRPC", HitPayload(1, 1, Hit::LETHAL)});
+            hostile->Send(Call{view, "HitRPC", HitPayload(kHostileActor, kHostileActor, Hit::LETHAL)});
+            hostile->Send(Call{view, "DestructionRPC", HitPayload(kHostileView, view, Hit::LETHAL)});
         }
         RunSeconds(0.1);
     }

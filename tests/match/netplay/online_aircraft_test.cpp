@@ -9,6 +9,7 @@
 #include "match/netplay/netplay_hit_referee.h"
 #include "match/netplay/netplay_stream_syncs.h"
 #include "match/outfitting/outfitting.h"
+#include "support/hit_payload.h"
 #include "support/online_test.h"
 
 namespace VorunGames::Netplay {
@@ -27,16 +28,13 @@ using engine::Vec3;
 using engine::net::Call;
 using engine::net::Raise;
 using engine::net::Stream;
+using support::HitPayload;
 using support::RoomMember;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
 const std::string kRecord = R"({"aircraft":"trainer"})";
-
-Payload HitBy(int dealer, float value, int receiver = 0) {
-    return {dealer, receiver, value, Vec3{}, Vec3{}, Vec3{}};
-}
 
 /// The real aircraft on four slots, high above nothing.
 class OnlineAircraftTest : public OnlineTest {
@@ -184,10 +182,10 @@ protected:
 TEST_F(MirroringTest, TheOwnerAppliesARelayedHitAndTellsWhoShotItDown) {
     const auto damageable = WithView(20001).Find<Damageable>();
     const float round = Round(WithView(10001));
-    master->Send(Call{20001, "HitRPC", HitBy(10001, -50, 20001)});
-    master->Send(Call{20001, "DestructionRPC", HitBy(10001, 1)});
+    master->Send(Call{20001, "HitRPC", HitPayload(10001, 20001, -50)});
+    master->Send(Call{20001, "DestructionRPC", HitPayload(10001, 0, 1)});
     master->Send(Call{20001, "DestroyRPC", {-1.0F}});
-    master->Send(Call{20001, "HitRPC", HitBy(10001, round, 20001)});
+    master->Send(Call{20001, "HitRPC", HitPayload(10001, 20001, round)});
     RunSeconds(0.1);
     EXPECT_THAT(TakeWarnings(), SizeIs(3));
     EXPECT_EQ(damageable->Current(), damageable->integrity - round);
@@ -195,14 +193,14 @@ TEST_F(MirroringTest, TheOwnerAppliesARelayedHitAndTellsWhoShotItDown) {
     // Ten rounds in each half second, as the gun fires them.
     for (int burst = 0; burst < 20 && !damageable->IsDestructed(); ++burst) {
         for (int i = 0; i < 10; ++i) {
-            master->Send(Call{20001, "HitRPC", HitBy(10001, round, 20001)});
+            master->Send(Call{20001, "HitRPC", HitPayload(10001, 20001, round)});
         }
         RunSeconds(0.5);
     }
     RunSeconds(6);
     EXPECT_THAT(TakeWarnings(), IsEmpty());
     EXPECT_THAT(Sent("HitRPC"), IsEmpty());
-    EXPECT_THAT(Sent("DestructionRPC"), ElementsAre(HitBy(10001, round, 20001)));
+    EXPECT_THAT(Sent("DestructionRPC"), ElementsAre(HitPayload(10001, 20001, round)));
     EXPECT_THAT(Sent("DestroyRPC"), ElementsAre(Payload{-1.0F}));
 }
 
@@ -212,12 +210,12 @@ TEST_F(MirroringTest, AHitThatItsTellerCouldNotHaveDealtIsDroppedWithOneLineForE
     const float round = Round(WithView(30001));
     // Without a reason, a fault of the kind above: it is only counted.
     const std::vector<std::pair<Payload, const char*>> forgeries{
-        {HitBy(30001, Hit::LETHAL, 20001), "more damage than a round"},
-        {HitBy(10001, round, 20001), "the dealer is not its own"},
-        {HitBy(15001, round, 20001), nullptr},
-        {HitBy(30001, round, 10001), "it names view 10001"},
-        {HitBy(3, Hit::LETHAL, 3), "only the owner tells a collision"},
-        {HitBy(2, Hit::LETHAL, 2), nullptr},
+        {HitPayload(30001, 20001, Hit::LETHAL), "more damage than a round"},
+        {HitPayload(10001, 20001, round), "the dealer is not its own"},
+        {HitPayload(15001, 20001, round), nullptr},
+        {HitPayload(30001, 10001, round), "it names view 10001"},
+        {HitPayload(3, 3, Hit::LETHAL), "only the owner tells a collision"},
+        {HitPayload(2, 2, Hit::LETHAL), nullptr},
     };
     for (const auto& [arguments, why] : forgeries) {
         for (int i = 0; i < 3; ++i) {
@@ -230,8 +228,11 @@ TEST_F(MirroringTest, AHitThatItsTellerCouldNotHaveDealtIsDroppedWithOneLineForE
     }
     EXPECT_EQ(damageable->Current(), damageable->integrity);
 
+    // Room for more than a second's worth of rounds, however hard the gun hits.
+    damageable->integrity = 1000;
+    damageable->SetCurrent(damageable->integrity);
     for (int i = 0; i < 100; ++i) {
-        third->Send(Call{20001, "HitRPC", HitBy(30001, round, 20001)});
+        third->Send(Call{20001, "HitRPC", HitPayload(30001, 20001, round)});
     }
     RunFrames();
     const double perSecond = WithView(30001).FindInChildren<Shooter>()->rate / 60.0;
@@ -241,15 +242,15 @@ TEST_F(MirroringTest, AHitThatItsTellerCouldNotHaveDealtIsDroppedWithOneLineForE
 
     WithView(30001).SetPosition({3000, 3000, 20'000});
     RunSeconds(1);
-    third->Send(Call{20001, "HitRPC", HitBy(30001, round, 20001)});
-    third->Send(Call{30001, "DestructionRPC", HitBy(10001, round, 30001)});
-    third->Send(Call{20001, "HitRPC", HitBy(30001, round, 20001)});
+    third->Send(Call{20001, "HitRPC", HitPayload(30001, 20001, round)});
+    third->Send(Call{30001, "DestructionRPC", HitPayload(10001, 30001, round)});
+    third->Send(Call{20001, "HitRPC", HitPayload(30001, 20001, round)});
     RunFrames();
     EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("out of range"), testing::HasSubstr("not alive")));
 
     // The crash of an aircraft is told by its owner, here the master for a computer pilot's.
     const Probe<Hit> crashes(WithView(15001).Find<HitAggregator>()->onHit());
-    master->Send(Call{15001, "HitRPC", HitBy(1, Hit::LETHAL, 1)});
+    master->Send(Call{15001, "HitRPC", HitPayload(1, 1, Hit::LETHAL)});
     RunFrames();
     EXPECT_EQ(crashes.count(), 1);
 }
@@ -259,11 +260,11 @@ TEST_F(MirroringTest, AReplicaPassesHitsOnAndDiesOnlyByItsOwnersWord) {
     const Probe<Hit> destructions(replica.Find<Damageable>()->onDestruction());
     replica.Find<HitAggregator>()->Hit({20001, 0, 1000, {}, {}, {}, true});
     RunFrames();
-    EXPECT_THAT(Sent("HitRPC"), ElementsAre(HitBy(20001, 1000)));
+    EXPECT_THAT(Sent("HitRPC"), ElementsAre(HitPayload(20001, 0, 1000)));
     EXPECT_EQ(destructions.count(), 0);
 
-    master->Send(Call{10001, "DestructionRPC", HitBy(20001, 1000)});
-    master->Send(Call{10001, "DestructionRPC", HitBy(30001, 1000)});
+    master->Send(Call{10001, "DestructionRPC", HitPayload(20001, 0, 1000)});
+    master->Send(Call{10001, "DestructionRPC", HitPayload(30001, 0, 1000)});
     RunSeconds(6);
     EXPECT_THAT(destructions.values(), ElementsAre(testing::Field(&Hit::dealer, 20001)));
     EXPECT_TRUE(replica.activeSelf());

@@ -9,6 +9,7 @@
 #include "match/netplay/netplay_clocks.h"
 #include "match/netplay/netplay_custom_events_cache.h"
 #include "match/results/score_processor.h"
+#include "support/hit_payload.h"
 #include "support/online_test.h"
 
 namespace VorunGames::Netplay {
@@ -17,7 +18,6 @@ namespace {
 using engine::Node;
 using engine::Ref;
 using engine::Service;
-using engine::Vec3;
 using engine::net::Call;
 using engine::net::Raise;
 using support::RoomMember;
@@ -102,7 +102,7 @@ TEST_F(OnlineMatchTest, WhenTheMasterLeavesTheViewPassesOnAndAFallingWreckIsRemo
     LoadModeAndJoin();
     StaffAndStart(master);
     Watched()->FindInChildren<DamageModel::HitAggregator>()->LethalHit();
-    master.Send(Call{15003, "DestructionRPC", {10001, 15003, 1.0F, Vec3{}, Vec3{}, Vec3{}}});
+    master.Send(Call{15003, "DestructionRPC", support::HitPayload(10001, 15003, 1)});
     RunSeconds(6);
     const Ref<Node> wreck = Aircraft("all-vehicles").at(1);
     ASSERT_TRUE(wreck->Find<DamageModel::Damageable>()->IsDestructed() && wreck->activeSelf());

@@ -11,6 +11,7 @@
 #include "engine/ui/placement.h"
 #include "engine/ui/ui.h"
 #include "presentation/hud/control_blockers.h"
+#include "presentation/hud/ui_marker_labels_clearance.h"
 #include "presentation/hud/ui_screen_space_anchor.h"
 #include "support/game_test.h"
 
@@ -92,9 +93,9 @@ TEST_F(PlayerHudTest, MarksEveryOtherLivingAircraft) {
     EXPECT_FALSE(MarkerOf("Mine"));
     Node& near = *MarkerOf("f4-name-near");
     EXPECT_NEAR(near.localPosition().x, 78, 1);
-    EXPECT_EQ(TextAt(near, "Sign/Type"), "F-4");
-    EXPECT_EQ(TextAt(near, "Sign/Distance"), "0.8 km");
-    EXPECT_EQ(TextAt(*MarkerOf("Far"), "Sign/Type"), "");
+    EXPECT_EQ(TextAt(near, "Sign/Above/Type"), "F-4");
+    EXPECT_EQ(TextAt(near, "Sign/Below/Distance"), "0.8 km");
+    EXPECT_EQ(TextAt(*MarkerOf("Far"), "Sign/Above/Type"), "");
     const auto& colours = [](const Node& marker) { return marker.FindInChildren<Picture>()->color; };
     EXPECT_GT(colours(near).r, colours(near).b);
     EXPECT_LT(colours(*MarkerOf("mig21-name-friend")).r, colours(*MarkerOf("mig21-name-friend")).b);
@@ -106,6 +107,59 @@ TEST_F(PlayerHudTest, MarksEveryOtherLivingAircraft) {
 
     Get<DamageModel::Damageable>("f4-name-near").LethalHit();
     EXPECT_FALSE(MarkerOf("f4-name-near"));
+}
+
+TEST_F(PlayerHudTest, AMarkerInTheSightKeepsItsLabelsOffTheRing) {
+    const auto boxOf = [](Node& marker, std::string_view label) {
+        const Placement placement = *PlacementOf(*marker.FindChild(label));
+        const Vec2 half = marker.FindChild(label)->Find<Text>()->PreferredSize() * placement.canvasScale * 0.5F;
+        const Vec2 centre = placement.ToScreen(placement.rect.center());
+        return Rect{centre - half, centre + half};
+    };
+    const Rect ring = PlacementOf(*NodeNamed("Reticle").FindChild("Ring"))->ScreenBounds();
+    const auto clearOfRing = [&](const Rect& box) {
+        const Vec2 nearest = glm::clamp(ring.center(), box.min, box.max);
+        return glm::length(nearest - ring.center()) >= ring.width() / 2;
+    };
+    NodeNamed("f4-name-near").SetPosition({0, 2000, 800});
+    RunFrames(2);
+    Node& marker = *MarkerOf("f4-name-near");
+    const float centre = PlacementOf(marker)->ScreenBounds().center().y;
+    ASSERT_LT(glm::length(PlacementOf(marker)->ScreenBounds().center() - ring.center()), 5);
+    const Rect type = boxOf(marker, "Sign/Above/Type");
+    const Rect distance = boxOf(marker, "Sign/Below/Distance");
+    EXPECT_TRUE(clearOfRing(type));
+    EXPECT_TRUE(clearOfRing(distance));
+    EXPECT_GT(type.min.y, centre) << "the name stays above the marker";
+    EXPECT_LT(distance.max.y, centre) << "and the distance below it";
+
+    NodeNamed("f4-name-near").SetPosition({400, 2000, 800});
+    RunFrames(2);
+    EXPECT_EQ(marker.FindChild("Sign/Above")->localPosition(), Vec3(0));
+    EXPECT_EQ(marker.FindChild("Sign/Below")->localPosition(), Vec3(0));
+}
+
+TEST(UIMarkerLabelsClearanceTest, ALabelTakesTheShorterWayOffTheDisc) {
+    struct Case {
+        Rect box;
+        float away, side;
+        Vec2 move;
+    };
+    // A disc of radius 10 at the origin, and labels 8 wide and 4 tall.
+    const Case cases[] = {
+        {{{-4, 2}, {4, 6}}, 1, 1, {0, 8}},        // over the centre: up, just past the top
+        {{{-4, -6}, {4, -2}}, -1, 1, {0, -8}},    // under it: down
+        {{{-4, 12}, {4, 16}}, 1, 1, {0, 0}},      // above the disc already
+        {{{8, 8}, {16, 12}}, -1, 1, {0, 0}},      // beyond its rim at the corner
+        {{{2, 6}, {10, 10}}, -1, 1, {6, 0}},      // down a long way, or a little to the right
+        {{{-10, 6}, {-2, 10}}, -1, -1, {-6, 0}},  // the same on the left
+        {{{-4, -2}, {4, 2}}, 1, -1, {0, 12}},     // across the centre
+    };
+    for (const Case& c : cases) {
+        const Vec2 move = ClearOfDisc(c.box, {0, 0}, 10, c.away, c.side);
+        EXPECT_NEAR(move.x, c.move.x, 1e-4) << c.box.min.x << ", " << c.box.min.y;
+        EXPECT_NEAR(move.y, c.move.y, 1e-4) << c.box.min.x << ", " << c.box.min.y;
+    }
 }
 
 TEST_F(PlayerHudTest, APutAwayPanelStaysPutWhenTheViewPassesOnAfterTheEnd) {
