@@ -5,427 +5,229 @@
 #include <cstdint>
 #include <limits>
 
-// The polynomials and the argument reductions are the classic freely distributable ones (Sun Microsystems' fdlibm,
-// with Stephen L. Moshier's single-precision asin), which is what glibc computes on amd64. Each operation and its
-// order matter: rearranging one changes the last bit.
+// Each function reduces its argument to a short interval around zero, where a polynomial (in the square of the
+// reduced argument, or in the argument itself for expm1) carries the rest. The polynomials are fitted for the least
+// largest relative error on their interval by tools/fit_portable_math.py, which prints the tables below. Everything
+// runs in double, whose 29 bits beyond float's make the reductions and the polynomials' own error (at most 6e-11)
+// vanish in the one rounding at the end.
 namespace engine {
 namespace {
 
-int32_t Bits(float x) {
-    return std::bit_cast<int32_t>(x);
+constexpr double kPi = 0x1.921fb54442d18p+1;
+constexpr double kHalfPi = 0x1.921fb54442d18p+0;
+constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
+constexpr double kTanEighthPi = 0x1.a827999fcef32p-2;
+
+// atan(t) / t in t * t, for |t| <= tan(pi / 8).
+constexpr double kAtan[] = {0x1.ffffffffd279ap-1, -0x1.555554877411bp-2, 0x1.99990119634d1p-3, -0x1.247cfbb0f779ep-3,
+                            0x1.c43f3e0aea3a9p-4, -0x1.5a836bafb5af5p-4, 0x1.8232c7823cb64p-5};
+// asin(s) / s in s * s, for |s| <= 1 / 2.
+constexpr double kAsin[] = {0x1.ffffffffdecd4p-1, 0x1.55555658c0756p-3, 0x1.33328d4d9bd8cp-4, 0x1.6ddf13cfed730p-5,
+                            0x1.ed07de544ed71p-6, 0x1.94dfc0e3660a0p-6, 0x1.d96b5d859f47ap-8, 0x1.1e52c61cd8ff2p-5};
+// tan(h) / h in h * h, for |h| <= pi / 8.
+constexpr double kTanHalf[] = {0x1.ffffffffc0c82p-1, 0x1.5555563b556d5p-2, 0x1.111089e722f9dp-3,
+                               0x1.ba5577fdacd94p-5, 0x1.60c330cc65d21p-6, 0x1.5ff4e77bf2baap-7};
+// (expm1(r) - r) / (r * r) in r, for |r| <= ln(2) / 2.
+constexpr double kExpm1[] = {0x1.0000000004975p-1,  0x1.555555673c62ep-3,  0x1.555555316dbdep-5, 0x1.1110c66401784p-7,
+                             0x1.6c16fd4b4c713p-10, 0x1.a151246b1a80ap-13, 0x1.a06cd69570898p-16};
+
+/// The sum of coefficients[First + i] z^i for i < Count, by Estrin's scheme: the low half plus a power of z times
+/// the high half, down to single coefficients. Its chain of dependent operations is half as long as Horner's rule.
+/// powers[j] holds z^(2^j).
+template <std::size_t First, std::size_t Count, std::size_t N>
+double Estrin(const double (&coefficients)[N], const double (&powers)[3]) {
+    if constexpr (Count == 1) {
+        return coefficients[First];
+    } else {
+        constexpr std::size_t kHalf = std::bit_floor(Count - 1);
+        return Estrin<First, kHalf>(coefficients, powers) +
+               powers[std::countr_zero(kHalf)] * Estrin<First + kHalf, Count - kHalf>(coefficients, powers);
+    }
 }
 
-float FromBits(int32_t bits) {
-    return std::bit_cast<float>(bits);
+template <std::size_t N>
+double Polynomial(const double (&coefficients)[N], double z) {
+    static_assert(N <= 8, "three powers of z reach eight coefficients");
+    const double z2 = z * z;
+    const double powers[3] = {z, z2, z2 * z2};
+    return Estrin<0, N>(coefficients, powers);
 }
 
-/// Clears the low 12 bits, leaving a head whose square is exact.
-float Head(float x) {
-    return FromBits(Bits(x) & static_cast<int32_t>(0xfffff000));
+/// The integer nearest to v, ties to even, for |v| < 2^51: adding 1.5 * 2^52 leaves no bits below the point.
+double Nearest(double v) {
+    constexpr double kShift = 0x1.8p52;
+    return (v + kShift) - kShift;
 }
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+/// atan(n / d) for 0 <= n <= d, d > 0, with one division. Above tan(pi / 8) it uses
+/// atan(a) = pi / 4 + atan((a - 1) / (a + 1)), and (n / d - 1) / (n / d + 1) = (n - d) / (n + d).
+double AtanOfRatio(double n, double d) {
+    const bool near0 = n <= kTanEighthPi * d;
+    const double t = (near0 ? n : n - d) / (near0 ? d : n + d);
+    return (near0 ? 0 : kQuarterPi) + t * Polynomial(kAtan, t * t);
+}
 
-// tan ------------------------------------------------------------------------------------------------------------
+/// asin(a) for 0 <= a <= 1. Above 1 / 2 it uses asin(a) = pi / 2 - 2 asin(sqrt((1 - a) / 2)), whose argument
+/// falls back under 1 / 2, so one polynomial serves both.
+double AsinOfMagnitude(double a) {
+    const bool near0 = a <= 0.5;
+    const double z = near0 ? a * a : (1 - a) * 0.5;
+    const double s = near0 ? a : std::sqrt(z);
+    const double angle = s * Polynomial(kAsin, z);
+    return near0 ? angle : kHalfPi - 2 * angle;
+}
 
-constexpr double kTwoOverPiScaled = 0x1.45F306DC9C883p+23;  // 2/pi * 2^24, so the quadrant lands in bits 24..31
-constexpr double kHalfPi = 0x1.921FB54442D18p0;
-constexpr double kPiOver2To62 = 0x1.921FB54442D18p-62;
-// 4/pi to 192 bits, at every byte offset.
-constexpr uint32_t kFourOverPi[24] = {
-    0xa2,       0xa2f9,     0xa2f983,   0xa2f9836e, 0xf9836e4e, 0x836e4e44, 0x6e4e4415, 0x4e441529,
-    0x441529fc, 0x1529fc27, 0x29fc2757, 0xfc2757d1, 0x2757d1f5, 0x57d1f534, 0xd1f534dd, 0xf534ddc0,
-    0x34ddc0db, 0xddc0db62, 0xc0db6295, 0xdb629599, 0x6295993c, 0x95993c43, 0x993c4390, 0x3c439041,
+/// An argument of the tangent less a whole number k of quarter turns (pi / 2): |r| <= pi / 4 or a hair more.
+struct Reduced {
+    double r;
+    bool odd;  ///< k is odd, so tan(x) = -1 / tan(r).
 };
 
-/// x modulo pi/2 for |x| < 120, with one multiply and subtract in double.
-double ReduceSmall(double x, int& quadrant) {
-    const double scaled = x * kTwoOverPiScaled;
-    quadrant = (static_cast<int32_t>(scaled) + 0x800000) >> 24;
-    return x - quadrant * kHalfPi;
+/// For |x| < 2^24: pi / 2 in three parts of 29, 29 and 53 bits. With fewer than 2^24 quarter turns to take off,
+/// k times either of the first two parts is exact, and so is the first subtraction.
+Reduced ReduceModerate(double x) {
+    constexpr double kPart1 = 0x1.921fb54p+0;
+    constexpr double kPart2 = 0x1.10b4612p-30;
+    constexpr double kPart3 = -0x1.676733ae8fe48p-60;
+    constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
+    const double k = Nearest(x * kTwoOverPi);
+    const double r = ((x - k * kPart1) - k * kPart2) - k * kPart3;
+    return {r, (static_cast<int64_t>(k) & 1) != 0};
 }
 
-/// x modulo pi/2 for large x, exactly in fixed point against the long 4/pi; the sign is left to the caller.
-double ReduceLarge(uint32_t bits, int& quadrant) {
-    const uint32_t* table = &kFourOverPi[(bits >> 26) & 15];
-    const uint32_t shift = (bits >> 23) & 7;
-    uint32_t mantissa = (bits & 0xffffff) | 0x800000;
-    mantissa <<= shift;
-    uint64_t result = static_cast<uint32_t>(mantissa * table[0]);
-    const uint64_t middle = static_cast<uint64_t>(mantissa) * table[4];
-    const uint64_t low = static_cast<uint64_t>(mantissa) * table[8];
-    result = (low >> 32) | (result << 32);
-    result += middle;
-    const uint64_t n = (result + (1ULL << 61)) >> 62;
-    result -= n << 62;
-    quadrant = static_cast<int>(n);
-    return static_cast<double>(static_cast<int64_t>(result)) * kPiOver2To62;
+/// For 2^24 <= x < 2^128, exactly in integers: x = m * 2^e with a 24-bit m and e >= 1, and x * 2 / pi modulo 2
+/// depends only on the bits of 2 / pi from the e-th on, as the earlier ones give even integers. 128 of them,
+/// times m, leave the fraction with far more bits than the closest any float comes to a multiple of pi / 2.
+Reduced ReduceHuge(float x) {
+    // The first 256 bits of 2 / pi's fraction, the most significant first.
+    constexpr uint32_t kTwoOverPiBits[] = {0xa2f9836e, 0x4e441529, 0xfc2757d1, 0xf534ddc0,
+                                           0xdb629599, 0x3c439041, 0xfe5163ab, 0xdebbc561};
+    const auto bits = std::bit_cast<uint32_t>(x);
+    const uint64_t mantissa = (bits & 0x7fffffU) | 0x800000U;
+    const int first = static_cast<int>(bits >> 23) - 150 - 1;  // e - 1, where the window starts
+    const int word = first / 32;
+    const int shift = first % 32;
+    // The 128-bit window times the mantissa, modulo 2^128, in 32-bit limbs from the least significant.
+    uint32_t product[4] = {};
+    uint64_t carry = 0;
+    for (int limb = 3; limb >= 0; --limb) {
+        const uint64_t pair = (uint64_t{kTwoOverPiBits[word + limb]} << 32) | kTwoOverPiBits[word + limb + 1];
+        const auto window = static_cast<uint32_t>(pair >> (32 - shift));
+        const uint64_t partial = mantissa * window + carry;
+        product[limb] = static_cast<uint32_t>(partial);
+        carry = partial >> 32;
+    }
+    // The top bit counts quarter turns modulo 2 and the rest is the fraction; rounding to the nearest quarter turn
+    // leaves a fraction in [-1/2, 1/2).
+    const uint64_t high = ((uint64_t{product[0]} << 32) | product[1]) + (uint64_t{1} << 62);
+    const uint64_t low = (uint64_t{product[2]} << 32) | product[3];
+    const int64_t fraction = static_cast<int64_t>(high & ~(uint64_t{1} << 63)) - (int64_t{1} << 62);
+    const double turns = static_cast<double>(fraction) * 0x1p-63 + static_cast<double>(low) * 0x1p-127;
+    return {turns * kHalfPi, (high >> 63) != 0};
 }
 
-constexpr float kTanT[] = {
-    3.3333334327e-01F, 1.3333334029e-01F,  5.3968254477e-02F, 2.1869488060e-02F, 8.8632395491e-03F,
-    3.5920790397e-03F, 1.4562094584e-03F,  5.8804126456e-04F, 2.4646313977e-04F, 7.8179444245e-05F,
-    7.1407252108e-05F, -1.8558637748e-05F, 2.5907305826e-05F,
-};
-
-/// tan(x + y) for |x + y| <= pi/4, or -1/tan(x + y) when `sign` is -1.
-float TanKernel(float x, float y, int sign) {
-    constexpr float kQuarterPi = 7.8539812565e-01F;
-    constexpr float kQuarterPiLow = 3.7748947079e-08F;
-    const int32_t hx = Bits(x);
-    const int32_t ix = hx & 0x7fffffff;
-    if (ix < 0x39000000 && static_cast<int>(x) == 0) {  // |x| < 2^-13
-        if ((ix | (sign + 1)) == 0) {
-            return 1 / std::fabs(x);
-        }
-        return sign == 1 ? x : -1 / x;
-    }
-    const bool large = ix >= 0x3f2ca140;  // |x| >= 0.6744
-    if (large) {
-        if (hx < 0) {
-            x = -x;
-            y = -y;
-        }
-        const float z = kQuarterPi - x;
-        const float w = kQuarterPiLow - y;
-        x = z + w;
-        y = 0;
-        if (std::fabs(x) < 0x1p-13F) {
-            return static_cast<float>(1 - ((hx >> 30) & 2)) * static_cast<float>(sign) *
-                   (1.0F - 2 * static_cast<float>(sign) * x);
-        }
-    }
-    const float z = x * x;
-    float w = z * z;
-    const auto* t = kTanT;
-    float r = t[1] + w * (t[3] + w * (t[5] + w * (t[7] + w * (t[9] + w * t[11]))));
-    float v = z * (t[2] + w * (t[4] + w * (t[6] + w * (t[8] + w * (t[10] + w * t[12])))));
-    float s = z * x;
-    r = y + z * (s * (r + v) + y);
-    r += t[0] * s;
-    w = x + r;
-    if (large) {
-        v = static_cast<float>(sign);
-        return static_cast<float>(1 - ((hx >> 30) & 2)) * (v - 2.0F * (x - (w * w / (w + v) - r)));
-    }
-    if (sign == 1) {
-        return w;
-    }
-    // -1/(x + r), accurately.
-    const float head = Head(w);
-    v = r - (head - x);
-    const float a = -1.0F / w;
-    const float aHead = Head(a);
-    s = 1.0F + aHead * head;
-    return aHead + a * (s + aHead * v);
-}
-
-// asin and acos --------------------------------------------------------------------------------------------------
-
-float AsinPolynomial(float t) {
-    constexpr float p0 = 1.666675248e-1F, p1 = 7.495297643e-2F, p2 = 4.547037598e-2F, p3 = 2.417951451e-2F,
-                    p4 = 4.216630880e-2F;
-    return t * (p0 + t * (p1 + t * (p2 + t * (p3 + t * p4))));
-}
-
-/// The rational approximation of (acos(1 - 2z) - 2 sqrt(z)) / (2 sqrt(z)) for 0 <= z <= 0.5.
-float AcosRatio(float z) {
-    constexpr float pS0 = 1.6666667163e-01F, pS1 = -3.2556581497e-01F, pS2 = 2.0121252537e-01F,
-                    pS3 = -4.0055535734e-02F, pS4 = 7.9153501429e-04F, pS5 = 3.4793309169e-05F;
-    constexpr float qS1 = -2.4033949375e+00F, qS2 = 2.0209457874e+00F, qS3 = -6.8828397989e-01F,
-                    qS4 = 7.7038154006e-02F;
-    const float p = z * (pS0 + z * (pS1 + z * (pS2 + z * (pS3 + z * (pS4 + z * pS5)))));
-    const float q = 1.0F + z * (qS1 + z * (qS2 + z * (qS3 + z * qS4)));
-    return p / q;
-}
-
-// atan -----------------------------------------------------------------------------------------------------------
-
-constexpr float kAtanHigh[] = {4.6364760399e-01F, 7.8539812565e-01F, 9.8279368877e-01F, 1.5707962513e+00F};
-constexpr float kAtanLow[] = {5.0121582440e-09F, 3.7748947079e-08F, 3.4473217170e-08F, 7.5497894159e-08F};
-constexpr float kAtanT[] = {
-    3.3333334327e-01F, -2.0000000298e-01F, 1.4285714924e-01F, -1.1111110449e-01F, 9.0908870101e-02F, -7.6918758452e-02F,
-    6.6610731184e-02F, -5.8335702866e-02F, 4.9768779427e-02F, -3.6531571299e-02F, 1.6285819933e-02F,
-};
-
-/// Which of atan(0.5), atan(1), atan(1.5) and atan(inf) |x| is reduced against, with x replaced by the rest;
-/// -1 when it needs no reduction.
-int ReduceAtan(float& x, int32_t ix) {
-    if (ix < 0x3ee00000) {  // |x| < 0.4375
-        return -1;
-    }
-    x = std::fabs(x);
-    if (ix < 0x3f300000) {  // below 11/16
-        x = (2.0F * x - 1.0F) / (2.0F + x);
-        return 0;
-    }
-    if (ix < 0x3f980000) {  // below 19/16
-        x = (x - 1.0F) / (x + 1.0F);
-        return 1;
-    }
-    if (ix < 0x401c0000) {  // below 2.4375
-        x = (x - 1.5F) / (1.0F + 1.5F * x);
-        return 2;
-    }
-    x = -1.0F / x;
-    return 3;
-}
-
-// expm1 ----------------------------------------------------------------------------------------------------------
-
-/// 2^k * y, by adding k to the exponent.
-float Scale(float y, int32_t k) {
-    return FromBits(Bits(y) + static_cast<int32_t>(static_cast<uint32_t>(k) << 23));
-}
-
-/// Puts the reduced x back together with its error term c and e^x's correction e, for k times ln 2 taken off.
-float Expm1Rebuild(float x, float c, float e, float hxs, int32_t k) {
-    e = x * (e - c) - c;
-    e -= hxs;
-    if (k == -1) {
-        return 0.5F * (x - e) - 0.5F;
-    }
-    if (k == 1) {
-        return x < -0.25F ? -2.0F * (e - (x + 0.5F)) : 1.0F + 2.0F * (x - e);
-    }
-    if (k <= -2 || k > 56) {  // exp(x) - 1 is close enough
-        return Scale(1.0F - (e - x), k) - 1.0F;
-    }
-    if (k < 23) {
-        const float t = FromBits(0x3f800000 - (0x1000000 >> k));  // 1 - 2^-k
-        return Scale(t - (e - x), k);
-    }
-    const float t = FromBits((0x7f - k) << 23);  // 2^-k
-    float y = x - (e + t);
-    y += 1.0F;
-    return Scale(y, k);
+/// asin(x) for |x| <= 1, and NaN beyond.
+double AsinOrNan(float x) {
+    const double v = x;
+    const double a = std::fabs(v);
+    return a <= 1 ? std::copysign(AsinOfMagnitude(a), v) : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace
 
 float Tan(float x) {
-    const int32_t ix = Bits(x) & 0x7fffffff;
-    if (ix <= 0x3f490fda) {  // |x| <= pi/4
-        return TanKernel(x, 0, 1);
+    const float magnitude = std::fabs(x);
+    if (!(magnitude < std::numeric_limits<float>::infinity())) {
+        return std::numeric_limits<float>::quiet_NaN();
     }
-    if (ix >= 0x7f800000) {
-        return kNaN;
+    // Near zero the argument stands as it is, which also keeps the sign of -0.
+    Reduced reduced{x, false};
+    if (magnitude >= 0x1p24F) {
+        // The tangent is odd, so the reduction works on the magnitude.
+        reduced = ReduceHuge(magnitude);
+        reduced.r = x < 0 ? -reduced.r : reduced.r;
+    } else if (magnitude > 0.785F) {
+        reduced = ReduceModerate(x);
     }
-    int quadrant = 0;
-    double rest = 0;
-    if (((Bits(x) >> 20) & 0x7ff) < ((Bits(120.0F) >> 20) & 0x7ff)) {
-        rest = ReduceSmall(x, quadrant);
-    } else {
-        rest = ReduceLarge(static_cast<uint32_t>(Bits(x)), quadrant);
-        rest = Bits(x) < 0 ? -rest : rest;
-    }
-    const auto head = static_cast<float>(rest);
-    const auto tail = static_cast<float>(rest - head);
-    return TanKernel(head, tail, 1 - ((quadrant & 1) << 1));
+    // tan(r) = 2u / (1 - u^2) with u = tan(r / 2), whose series converges much faster than tan(r)'s.
+    const double h = reduced.r * 0.5;
+    const double u = h * Polynomial(kTanHalf, h * h);
+    const double twice = u + u;
+    const double complement = 1 - u * u;
+    return static_cast<float>(reduced.odd ? -complement / twice : twice / complement);
 }
 
 float Asin(float x) {
-    constexpr float kHalfPiHigh = 1.57079637050628662109375F;
-    constexpr float kHalfPiLow = -4.37113900018624283e-8F;
-    constexpr float kQuarterPiHigh = 0.785398185253143310546875F;
-    const int32_t hx = Bits(x);
-    const int32_t ix = hx & 0x7fffffff;
-    if (ix == 0x3f800000) {
-        return x * kHalfPiHigh + x * kHalfPiLow;
-    }
-    if (ix > 0x3f800000) {
-        return kNaN;
-    }
-    if (ix < 0x3f000000) {  // |x| < 0.5
-        if (ix < 0x32000000) {
-            return x;
-        }
-        return x + x * AsinPolynomial(x * x);
-    }
-    const float w = 1.0F - std::fabs(x);
-    float t = w * 0.5F;
-    float p = AsinPolynomial(t);
-    const float s = std::sqrt(t);
-    if (ix >= 0x3F79999A) {  // |x| > 0.975
-        t = kHalfPiHigh - (2.0F * (s + s * p) - kHalfPiLow);
-    } else {
-        const float head = Head(s);
-        const float c = (t - head * head) / (s + head);
-        p = 2.0F * s * p - (kHalfPiLow - 2.0F * c);
-        const float q = kQuarterPiHigh - 2.0F * head;
-        t = kQuarterPiHigh - (p - q);
-    }
-    return hx > 0 ? t : -t;
+    return static_cast<float>(AsinOrNan(x));
 }
 
+// Near 1 the subtraction cancels, but even the smallest acos of a float, about 2^-11.5, keeps 40 bits in double.
 float Acos(float x) {
-    constexpr float kPi = 3.1415925026e+00F;
-    constexpr float kHalfPiHigh = 1.5707962513e+00F;
-    constexpr float kHalfPiLow = 7.5497894159e-08F;
-    const int32_t hx = Bits(x);
-    const int32_t ix = hx & 0x7fffffff;
-    if (ix == 0x3f800000) {
-        return hx > 0 ? 0.0F : kPi + 2.0F * kHalfPiLow;
-    }
-    if (ix > 0x3f800000) {
-        return kNaN;
-    }
-    if (ix < 0x3f000000) {  // |x| < 0.5
-        if (ix <= 0x32800000) {
-            return kHalfPiHigh + kHalfPiLow;
-        }
-        const float r = AcosRatio(x * x);
-        return kHalfPiHigh - (x - (kHalfPiLow - x * r));
-    }
-    if (hx < 0) {
-        const float z = (1.0F + x) * 0.5F;
-        const float s = std::sqrt(z);
-        const float w = AcosRatio(z) * s - kHalfPiLow;
-        return kPi - 2.0F * (s + w);
-    }
-    const float z = (1.0F - x) * 0.5F;
-    const float s = std::sqrt(z);
-    const float head = Head(s);
-    const float c = (z - head * head) / (s + head);
-    const float w = AcosRatio(z) * s + c;
-    return 2.0F * (head + w);
+    return static_cast<float>(kHalfPi - AsinOrNan(x));
 }
 
 float Atan(float x) {
-    const int32_t hx = Bits(x);
-    const int32_t ix = hx & 0x7fffffff;
-    if (ix >= 0x4c000000) {  // |x| >= 2^25
-        if (ix > 0x7f800000) {
-            return x + x;
-        }
-        return hx > 0 ? kAtanHigh[3] + kAtanLow[3] : -kAtanHigh[3] - kAtanLow[3];
-    }
-    if (ix < 0x31000000) {  // |x| < 2^-29
+    if (std::isnan(x)) {
         return x;
     }
-    const int id = ReduceAtan(x, ix);
-    const float z = x * x;
-    const float w = z * z;
-    const auto* t = kAtanT;
-    const float s1 = z * (t[0] + w * (t[2] + w * (t[4] + w * (t[6] + w * (t[8] + w * t[10])))));
-    const float s2 = w * (t[1] + w * (t[3] + w * (t[5] + w * (t[7] + w * t[9]))));
-    if (id < 0) {
-        return x - x * (s1 + s2);
-    }
-    const float result = kAtanHigh[id] - ((x * (s1 + s2) - kAtanLow[id]) - x);
-    return hx < 0 ? -result : result;
+    const double a = std::fabs(static_cast<double>(x));
+    const double angle = a <= 1 ? AtanOfRatio(a, 1) : kHalfPi - AtanOfRatio(1, a);
+    return static_cast<float>(std::copysign(angle, static_cast<double>(x)));
 }
 
 float Atan2(float y, float x) {
-    constexpr float kTiny = 1.0e-30F;
-    constexpr float kQuarterPi = 7.8539818525e-01F;
-    constexpr float kHalfPi = 1.5707963705e+00F;
-    constexpr float kPi = 3.1415927410e+00F;
-    constexpr float kPiLow = -8.7422776573e-08F;
-    const int32_t hx = Bits(x);
-    const int32_t ix = hx & 0x7fffffff;
-    const int32_t hy = Bits(y);
-    const int32_t iy = hy & 0x7fffffff;
-    if (ix > 0x7f800000 || iy > 0x7f800000) {
+    if (std::isnan(x) || std::isnan(y)) {
         return x + y;
     }
-    if (hx == 0x3f800000) {
-        return Atan(y);
-    }
-    const int quadrant = ((hy >> 31) & 1) | ((hx >> 30) & 2);  // 2 * sign(x) + sign(y)
-    const float signedPi = (quadrant & 1) != 0 ? -kPi - kTiny : kPi + kTiny;
-    if (iy == 0) {
-        return quadrant < 2 ? y : signedPi;
-    }
-    if (ix == 0) {
-        return hy < 0 ? -kHalfPi - kTiny : kHalfPi + kTiny;
-    }
-    if (ix == 0x7f800000) {
-        if (iy == 0x7f800000) {
-            const float angle = quadrant < 2 ? kQuarterPi + kTiny : 3.0F * kQuarterPi + kTiny;
-            return (quadrant & 1) != 0 ? -angle : angle;
-        }
-        return quadrant < 2 ? ((quadrant & 1) != 0 ? -0.0F : 0.0F) : signedPi;
-    }
-    if (iy == 0x7f800000) {
-        return hy < 0 ? -kHalfPi - kTiny : kHalfPi + kTiny;
-    }
-    const int32_t k = (iy - ix) >> 23;
-    float z = 0;
-    if (k > 60) {  // |y/x| > 2^60
-        z = kHalfPi + 0.5F * kPiLow;
-    } else if (hx < 0 && k < -60) {
-        z = 0;
+    const double ax = std::fabs(static_cast<double>(x));
+    const double ay = std::fabs(static_cast<double>(y));
+    // The angle from the nearer axis, in [0, pi / 4]; a zero y, or two infinities, have no ratio to take.
+    double angle = 0;
+    if (ay == 0) {
+        angle = 0;
+    } else if (std::isinf(ax) && std::isinf(ay)) {
+        angle = kQuarterPi;
+    } else if (ay > ax) {
+        angle = kHalfPi - AtanOfRatio(ax, ay);
     } else {
-        z = Atan(std::fabs(y / x));
+        angle = AtanOfRatio(ay, ax);
     }
-    switch (quadrant) {
-        case 0:
-            return z;
-        case 1:
-            return -z;
-        case 2:
-            return kPi - (z - kPiLow);
-        default:
-            return (z - kPiLow) - kPi;
+    // A negative x, -0 included, looks back across the y axis.
+    if (std::signbit(x)) {
+        angle = kPi - angle;
     }
+    return static_cast<float>(std::copysign(angle, static_cast<double>(y)));
 }
 
 float Expm1(float x) {
-    constexpr float kHuge = 1.0e+30F;
-    constexpr float kOverflow = 8.8721679688e+01F;
-    constexpr float kLn2High = 6.9313812256e-01F;
-    constexpr float kLn2Low = 9.0580006145e-06F;
-    constexpr float kInverseLn2 = 1.4426950216e+00F;
-    constexpr float Q1 = -3.3333335072e-02F, Q2 = 1.5873016091e-03F, Q3 = -7.9365076090e-05F, Q4 = 4.0082177293e-06F,
-                    Q5 = -2.0109921195e-07F;
-    const int32_t bits = Bits(x);
-    const bool negative = bits < 0;
-    const int32_t hx = bits & 0x7fffffff;
-    if (hx >= 0x4195b844) {  // |x| >= 27 ln 2
-        if (hx > 0x7f800000) {
-            return x + x;
-        }
-        if (hx == 0x7f800000) {
-            return negative ? -1.0F : x;
-        }
-        if (hx >= 0x42b17218 && x > kOverflow) {
-            return std::numeric_limits<float>::infinity();
-        }
-        if (negative) {
-            return 1.0e-30F - 1.0F;
-        }
+    // Above this, e^x - 1 rounds past the largest float; below the other, e^x is under half a unit of 1.
+    constexpr float kOverflow = 0x1.62e42ep6F;
+    constexpr float kSaturation = -0x1.2p4F;
+    if (std::isnan(x)) {
+        return x;
     }
-    int32_t k = 0;
-    float c = 0;
-    if (hx > 0x3eb17218) {  // |x| > ln 2 / 2
-        float high = 0;
-        float low = 0;
-        if (hx < 0x3F851592) {  // and |x| < 1.5 ln 2
-            high = negative ? x + kLn2High : x - kLn2High;
-            low = negative ? -kLn2Low : kLn2Low;
-            k = negative ? -1 : 1;
-        } else {
-            k = static_cast<int32_t>(kInverseLn2 * x + (negative ? -0.5F : 0.5F));
-            const auto t = static_cast<float>(k);
-            high = x - t * kLn2High;  // exact here
-            low = t * kLn2Low;
-        }
-        x = high - low;
-        c = (high - x) - low;
-    } else if (hx < 0x33000000) {  // |x| < 2^-25
-        const float t = kHuge + x;
-        return x - (t - (kHuge + x));
+    if (x > kOverflow) {
+        return std::numeric_limits<float>::infinity();
     }
-    const float hfx = 0.5F * x;
-    const float hxs = x * hfx;
-    const float r1 = 1.0F + hxs * (Q1 + hxs * (Q2 + hxs * (Q3 + hxs * (Q4 + hxs * Q5))));
-    const float t = 3.0F - r1 * hfx;
-    const float e = hxs * ((r1 - t) / (6.0F - x * t));
+    if (x < kSaturation) {
+        return -1;
+    }
+    // x = k ln 2 + r: e^x - 1 = 2^k (e^r - 1) + (2^k - 1). ln 2's first part has 32 bits, so k times it is exact,
+    // and so is the subtraction, as x lies near k ln 2.
+    constexpr double kLn2High = 0x1.62e42ffp-1;
+    constexpr double kLn2Low = -0x1.718432a1b0e26p-35;
+    constexpr double kOneOverLn2 = 0x1.71547652b82fep+0;
+    const double v = x;
+    // Near zero the argument stands as it is, which also keeps the sign of -0.
+    const double k = std::fabs(x) < 0.34F ? 0 : Nearest(v * kOneOverLn2);
+    const double r = k == 0 ? v : (v - k * kLn2High) - k * kLn2Low;
+    // r (1 + r p) keeps the sign of -0 and the full precision of the smallest r.
+    const double reduced = r * (1 + r * Polynomial(kExpm1, r));
     if (k == 0) {
-        return x - (x * e - hxs);
+        return static_cast<float>(reduced);
     }
-    return Expm1Rebuild(x, c, e, hxs, k);
+    const double scale = std::bit_cast<double>(static_cast<uint64_t>(static_cast<int64_t>(k) + 1023) << 52);
+    return static_cast<float>(scale * reduced + (scale - 1));
 }
 
 }  // namespace engine
