@@ -29,6 +29,14 @@ Image Image::Load(const std::filesystem::path& file) {
     }
 }
 
+glm::ivec2 Image::SizeOf(const std::filesystem::path& file) {
+    glm::ivec2 size{};
+    if (stbi_info(file.c_str(), &size.x, &size.y, nullptr) == 0) {
+        throw ContentError(fmt::format("{}: the picture is damaged or missing", file.string()));
+    }
+    return size;
+}
+
 Image Image::Decode(std::string_view contents) {
     const auto* bytes = reinterpret_cast<const stbi_uc*>(contents.data());
     const int size = static_cast<int>(contents.size());

@@ -23,6 +23,14 @@ std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     return texture;
 }
 
+std::unique_ptr<Texture> Texture::FromFileLater(const std::filesystem::path& file) {
+    auto texture = std::make_unique<Texture>();
+    texture->m_file = file;
+    texture->m_releasedSize = Image::SizeOf(file);
+    texture->m_released = true;
+    return texture;
+}
+
 const Image& Texture::image() const {
     if (m_released) {
         m_image = Image::Load(m_file);
@@ -80,14 +88,21 @@ std::function<void()> Texture::ReadAhead() {
     if (m_image.width() != 0) {
         return {};
     }
-    m_file = Service<Content>().index().PathOf(m_picture);
-    return [this] { m_image = Image::Load(m_file); };
+    FindFile();
+    return [this] { image(); };
 }
 
 void Texture::OnLoaded() {
     if (m_image.width() == 0) {
+        FindFile();
+        image();
+    }
+}
+
+void Texture::FindFile() {
+    if (m_file.empty()) {
         m_file = Service<Content>().index().PathOf(m_picture);
-        m_image = Image::Load(m_file);
+        m_released = true;
     }
 }
 

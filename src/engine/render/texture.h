@@ -39,6 +39,8 @@ public:
 
     /// One of a picture file, which it can read again after ReleasePixels.
     static std::unique_ptr<Texture> FromFile(const std::filesystem::path& file);
+    /// The same, with its pixels read when first needed, or ahead of that while the content that holds it loads.
+    static std::unique_ptr<Texture> FromFileLater(const std::filesystem::path& file);
 
     int width() const { return m_released ? m_releasedSize.x : m_image.width(); }
     int height() const { return m_released ? m_releasedSize.y : m_image.height(); }
@@ -63,6 +65,9 @@ public:
     void OnLoaded() override;
 
 private:
+    /// A picture of the content, named by `picture`, is read like one from a file after ReleasePixels.
+    void FindFile();
+
     bool limited() const { return m_options.limited; }
     bool holdsData() const { return m_options.holdsData; }
     void SetLimited(bool limited) { m_options.limited = limited; }
