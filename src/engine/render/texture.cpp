@@ -5,6 +5,11 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+std::vector<Ref<Texture>> g_sentAhead;
+
+}  // namespace
 
 Ref<Texture> Texture::Create(Image image, const TextureOptions& options) {
     return World::Current().MakeAsset<Texture>("", std::move(image), options);
@@ -73,6 +78,14 @@ std::optional<PixelRegion> Texture::ChangedSince(int revision) const {
     const glm::ivec2 columns = span(m_columnRevisions);
     const glm::ivec2 rows = span(m_rowRevisions);
     return PixelRegion{{columns[0], rows[0]}, {columns[1], rows[1]}};
+}
+
+void Texture::SendAhead() {
+    g_sentAhead.emplace_back(*this);
+}
+
+std::vector<Ref<Texture>> Texture::TakeSentAhead() {
+    return std::exchange(g_sentAhead, {});
 }
 
 void Texture::ReleasePixels() {

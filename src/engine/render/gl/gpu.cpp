@@ -103,6 +103,11 @@ void Gpu::BeginFrame(int textureLimit) {
         const auto& [texture, halvings] = entry.first;
         return !texture || (halvings != 0 && halvings != textureLimit);
     });
+    for (const Ref<Texture>& texture : Texture::TakeSentAhead()) {
+        if (texture) {
+            Bind(texture, 0, Surface::Mesh);
+        }
+    }
 }
 
 const Program* Gpu::Use(std::string_view shader, Features features) {
