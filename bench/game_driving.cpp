@@ -5,6 +5,7 @@
 #include "engine/content/asset_store.h"
 #include "engine/content/scene_loader.h"
 #include "engine/ui/button.h"
+#include "engine/ui/picture.h"
 
 namespace bench {
 
@@ -36,6 +37,12 @@ bool Click(engine::Engine& game, std::string_view path) {
 
 bool Loading() {
     return engine::Service<engine::SceneLoader>().busy() || engine::Service<engine::AssetStore>().busy();
+}
+
+bool Covered(engine::Node& parent) {
+    const engine::Ref<engine::Node> black = FindActive(parent, "Black");
+    const engine::Ref<engine::Picture> picture = black ? black->Find<engine::Picture>() : nullptr;
+    return picture && picture->enabled() && picture->opacity * picture->color.a >= 1;
 }
 
 bool IsLoaded(std::string_view scene) {

@@ -19,4 +19,7 @@ bool Loading();
 
 bool IsLoaded(std::string_view scene);
 
+/// The black that a scene's first frames are drawn under (its fade-in's) is there and still opaque.
+bool Covered(engine::Node& parent);
+
 }  // namespace bench

@@ -18,6 +18,7 @@
 namespace {
 
 using bench::Click;
+using bench::Covered;
 using bench::FindActive;
 using bench::IsLoaded;
 using bench::Loading;
@@ -124,6 +125,40 @@ void MeasurePasses(benchmark::State& state, Launch& launch) {
     }
 }
 
+/// The frames from the tap on the battle button until the player has flown a while, sorted by whether the player saw
+/// the air during them. The picture that a frame draws stays on screen while the next one is made, so a frame counts
+/// as seen when the air showed through the curtain at the end of the frame before.
+class WayToTheAir {
+public:
+    WayToTheAir(engine::Engine& game, std::string mode) : m_game(game), m_mode(std::move(mode)) {}
+
+    void RunFrame() {
+        const Clock::time_point began = Clock::now();
+        m_game.RunFrame(kFrame);
+        const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+        double& longest = m_curtainOpen ? m_longestSeen : m_longestCovered;
+        longest = std::max(longest, milliseconds);
+        if (m_loaded == Clock::time_point() && IsLoaded(m_mode)) {
+            m_loaded = began;
+        }
+        m_curtainOpen = m_curtainOpen || (m_loaded != Clock::time_point() && !Covered(m_game.world().sceneHolder()));
+    }
+
+    bool loaded() const { return m_loaded != Clock::time_point(); }
+    bool curtainOpen() const { return m_curtainOpen; }
+    Clock::time_point loadedAt() const { return m_loaded; }
+    double longestSeen() const { return m_longestSeen; }
+    double longestCovered() const { return m_longestCovered; }
+
+private:
+    engine::Engine& m_game;
+    std::string m_mode;
+    Clock::time_point m_loaded;
+    bool m_curtainOpen = false;
+    double m_longestSeen = 0;
+    double m_longestCovered = 0;
+};
+
 /// The CPU column is the time of all the process's threads, the rasteriser's too, and `main_ms` that of the thread
 /// that runs the frames.
 ///
@@ -131,9 +166,11 @@ void MeasurePasses(benchmark::State& state, Launch& launch) {
 ///
 /// Of the way there: `curtain_s` from the tap to the frame in which the mode's scenes come in, which is mostly the
 /// fade to black, and `air_s` from then to the end of the first frame that shows the player's aircraft in the air. An
-/// online mode's `air_s` includes its wait for other pilots, so `stall_ms`, the longest frame on the way, tells what
-/// its loads cost. `upload_mb` is what the pictures sent to the graphics card weigh, from the hangar to the last
-/// measured frame.
+/// online mode's `air_s` includes its wait for other pilots. `stall_ms` is the longest frame that the player saw
+/// the air through, from the curtain's opening on the mode's scenes until the end of the first flight and turn ahead of
+/// the measured frames; `covered_ms` the longest one from the tap until then, behind the curtain, whose loads the
+/// player only waits for. `upload_mb` is what the pictures sent to the graphics card weigh, from the hangar to the
+/// last measured frame.
 void Mode(benchmark::State& state, const std::string& mode) {
     Launch launch;
     engine::Engine& game = launch.game;
@@ -150,34 +187,33 @@ void Mode(benchmark::State& state, const std::string& mode) {
         game.RunFrame(kFrame);
         Click(game, "Battle Button");
         const Clock::time_point tapped = Clock::now();
-        Clock::time_point loaded;
-        double longestFrame = 0;
+        WayToTheAir way(game, mode);
         while (!PlayerFlies(game.world())) {
-            const Clock::time_point frameBegan = Clock::now();
-            game.RunFrame(kFrame);
-            longestFrame = std::max(longestFrame, SecondsSince(frameBegan));
-            if (loaded == Clock::time_point() && IsLoaded(mode)) {
-                loaded = frameBegan;
-            }
+            way.RunFrame();
             if (SecondsSince(tapped) > kLongestWayToTheAir) {
                 state.SkipWithError("The player's aircraft never took to the air.");
                 return;
             }
         }
-        state.counters["curtain_s"] = std::chrono::duration<double>(loaded - tapped).count();
-        state.counters["air_s"] = SecondsSince(loaded);
-        state.counters["stall_ms"] = longestFrame * 1000;
+        state.counters["curtain_s"] = std::chrono::duration<double>(way.loadedAt() - tapped).count();
+        state.counters["air_s"] = SecondsSince(way.loadedAt());
         for (long frame = std::lround(kFlyingWarmUpSeconds / kFrame); frame > 0; --frame) {
-            game.RunFrame(kFrame);
+            way.RunFrame();
         }
         // A steady turn, as a player's finger would hold it.
         auto& input = engine::Service<engine::Input>();
         input.Press(0, {kTurnFrom, kTurnHeight});
-        game.RunFrame(kFrame);
+        way.RunFrame();
         for (int frame = 1; frame <= kTurnFrames; ++frame) {
             input.Move(0, {kTurnFrom + kTurnWidth * frame / kTurnFrames, kTurnHeight});
-            game.RunFrame(kFrame);
+            way.RunFrame();
         }
+        if (!way.curtainOpen()) {
+            state.SkipWithError("The curtain never opened on the air.");
+            return;
+        }
+        state.counters["stall_ms"] = way.longestSeen();
+        state.counters["covered_ms"] = way.longestCovered();
     }
 
     std::vector<double> milliseconds;

@@ -71,8 +71,15 @@ Asset& Content::LoadAsset(std::string_view name) {
     if (!asset && file.isDocument()) {
         ReadAsset(asset, file.name(), file.document(), nullptr);
     } else if (!asset) {
+        // A file's slow part, such as decoding a picture, waits for the read-ahead of the whole load, so that a
+        // model's pictures are decoded side by side.
         const Catalog::AssetFormat& format = *m_catalog.FindAssetFormat(file.path.extension());
-        Blaming(file.path, [&] { asset = World::Current().Adopt(format.load(file.path), *format.type, file.name()); });
+        Transact([&] {
+            Blaming(file.path,
+                    [&] { asset = World::Current().Adopt(format.load(file.path), *format.type, file.name()); });
+            m_transaction.made.emplace_back(asset);
+            m_transaction.unannounced.emplace_back(asset, file.path.string());
+        });
     }
     return *asset;
 }
@@ -108,11 +115,14 @@ Asset& Content::LoadInPlace(const Value& description, const TypeInfo* impliedTyp
 
 std::vector<Ref<Object>> Content::LoadResources(std::string_view prefix) {
     std::vector<Ref<Object>> resources;
-    for (const auto& [name, file] : m_index.files(Shelf::Other)) {
-        if (file.resourcePath && file.resourcePath->starts_with(prefix)) {
-            resources.emplace_back(LoadAny(name));
+    // As one load, so that the pictures of them all are read ahead together.
+    Transact([&] {
+        for (const auto& [name, file] : m_index.files(Shelf::Other)) {
+            if (file.resourcePath && file.resourcePath->starts_with(prefix)) {
+                resources.emplace_back(LoadAny(name));
+            }
         }
-    }
+    });
     return resources;
 }
 
@@ -168,7 +178,7 @@ void Content::Commit() {
     while (!m_transaction.unannounced.empty() || !m_transaction.unchecked.empty()) {
         ReadAhead(m_transaction.unannounced);
         for (const auto& entry : std::exchange(m_transaction.unannounced, {})) {
-            Blaming(entry.second->where(), [&] { entry.first->OnLoaded(); });
+            Blaming(entry.second, [&] { entry.first->OnLoaded(); });
         }
         // Last first: a mistake is most likely in the override that had the last word.
         const std::vector<TreeBuilder::Authored> unchecked = std::exchange(m_transaction.unchecked, {});
@@ -180,10 +190,10 @@ void Content::Commit() {
 
 /// A scene brings in most of its pictures at once, and decoding them one after another made a stall of a quarter of a
 /// second.
-void Content::ReadAhead(const std::vector<std::pair<Ref<Asset>, const Value*>>& assets) {
+void Content::ReadAhead(const std::vector<std::pair<Ref<Asset>, std::string>>& assets) {
     std::vector<std::function<void()>> work;
     for (const auto& entry : assets) {
-        Blaming(entry.second->where(), [&] {
+        Blaming(entry.second, [&] {
             if (std::function<void()> reading = entry.first->ReadAhead()) {
                 work.push_back(std::move(reading));
             }
@@ -205,7 +215,7 @@ void Content::ReadAsset(Ref<Asset>& asset, const std::string& name, const Value&
         asset = World::Current().Adopt(std::unique_ptr<Asset>(static_cast<Asset*>(object.release())), type, name);
         m_transaction.made.emplace_back(asset);
         Resolver().ReadFields(type, asset.object(), description, "type");
-        m_transaction.unannounced.emplace_back(asset, &description);
+        m_transaction.unannounced.emplace_back(asset, description.where());
     });
 }
 

@@ -78,13 +78,13 @@ private:
     struct Transaction {
         int depth = 0;
         std::vector<Ref<Object>> made;
-        std::vector<std::pair<Ref<Asset>, const Value*>> unannounced;
+        std::vector<std::pair<Ref<Asset>, std::string>> unannounced;  ///< With where each comes from.
         std::vector<TreeBuilder::Authored> unchecked;
     };
 
     void Transact(const std::function<void()>& load);
     void Commit();
-    void ReadAhead(const std::vector<std::pair<Ref<Asset>, const Value*>>& assets);
+    void ReadAhead(const std::vector<std::pair<Ref<Asset>, std::string>>& assets);
     void ReadAsset(Ref<Asset>& asset, const std::string& name, const Value& description, const TypeInfo* impliedType);
     Node& MakeDormantNode(std::string_view name);
     const ContentIndex::File& Require(std::string_view name, bool exists, ContentIndex::Shelf shelf) const;

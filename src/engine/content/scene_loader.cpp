@@ -1,6 +1,7 @@
 #include "engine/content/scene_loader.h"
 
 #include "engine/content/content.h"
+#include "engine/core/clock.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ void SceneLoader::Activate(const SceneLoad& load) {
     }
     m_loadedScenes.push_back(load.m_name);
     World::Current().EnterScene(*load.m_prepared);
+    Clock::DiscountNextFrame();
 }
 
 void SceneLoader::FinishFirst() {

@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -10,10 +11,14 @@ void Clock::Reset() {
     s_frame = 0;
     s_steps = 0;
     s_inStep = false;
+    s_discountNext = false;
 }
 
 void Clock::BeginFrame(double seconds) {
-    const double counted = std::clamp(seconds, 0.0, double{kLongestFrame});
+    double counted = std::clamp(seconds, 0.0, double{kLongestFrame});
+    if (std::exchange(s_discountNext, false) && s_frame > 0) {
+        counted = std::min(counted, double{s_frameDelta});
+    }
     s_frameTime += counted;
     s_frameDelta = static_cast<float>(counted);
     ++s_frame;

@@ -16,6 +16,10 @@ public:
     static std::int64_t Frame() { return s_frame; }
     static bool InPhysicsStep() { return s_inStep; }
 
+    /// The next frame counts no longer than this one did. Its length went on bringing a scene in rather than on play,
+    /// and would carry the new scene's first clips (its fade-in above all) ahead by as much.
+    static void DiscountNextFrame() { s_discountNext = true; }
+
     /// How far the frame lies past the last physics step, in steps: 0..1.
     static float StepFraction() { return static_cast<float>((s_frameTime - StepTime()) / kPreciseStep); }
 
@@ -36,6 +40,7 @@ private:
     static inline std::int64_t s_frame = 0;
     static inline std::int64_t s_steps = 0;
     static inline bool s_inStep = false;
+    static inline bool s_discountNext = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/image.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -26,6 +27,14 @@ Image Image::Load(const std::filesystem::path& file) {
     } catch (const Error& error) {
         throw ContentError(fmt::format("{}: {}", file.string(), error.what()));
     }
+}
+
+glm::ivec2 Image::SizeOf(const std::filesystem::path& file) {
+    glm::ivec2 size{};
+    if (stbi_info(file.c_str(), &size.x, &size.y, nullptr) == 0) {
+        throw ContentError(fmt::format("{}: the picture is damaged or missing", file.string()));
+    }
+    return size;
 }
 
 Image Image::Decode(std::string_view contents) {
@@ -55,8 +64,12 @@ void Image::SavePng(const std::filesystem::path& file) const {
 
 Image Image::Halved() const {
     Image half(std::max(m_width / 2, 1), std::max(m_height / 2, 1));
-    // Runs over every large picture that a lower texture limit shrinks while a scene loads, so it reads rows through
-    // pointers; the last row and column stand in for their missing neighbours in an odd size.
+    // Runs over every large picture and each level of its mipmap as it goes to the graphics card, so it sums the four
+    // channels of a pixel at once, in 16-bit lanes of a word; the last row and column stand in for their missing
+    // neighbours in an odd size.
+    constexpr std::uint32_t kLanes = 0x00FF00FF;
+    constexpr std::uint32_t kHalf = 0x00020002;  // rounds the mean of four to the nearest
+    const auto word = [](const PackedColor& pixel) { return std::bit_cast<std::uint32_t>(pixel); };
     for (int y = 0; y < half.m_height; ++y) {
         const PackedColor* top = data() + Index(0, 2 * y);
         const PackedColor* bottom = data() + Index(0, std::min(2 * y + 1, m_height - 1));
@@ -64,12 +77,15 @@ Image Image::Halved() const {
         for (int x = 0; x < half.m_width; ++x) {
             const int left = 2 * x;
             const int right = std::min(left + 1, m_width - 1);
-            const auto mean = [&](std::uint8_t PackedColor::*channel) {
-                const int sum =
-                    top[left].*channel + top[right].*channel + bottom[left].*channel + bottom[right].*channel;
-                return static_cast<std::uint8_t>((sum + 2) / 4);
-            };
-            out[x] = {mean(&PackedColor::r), mean(&PackedColor::g), mean(&PackedColor::b), mean(&PackedColor::a)};
+            const std::uint32_t corners[] = {word(top[left]), word(top[right]), word(bottom[left]),
+                                             word(bottom[right])};
+            std::uint32_t even = kHalf;
+            std::uint32_t odd = kHalf;
+            for (const std::uint32_t corner : corners) {
+                even += corner & kLanes;
+                odd += (corner >> 8) & kLanes;
+            }
+            out[x] = std::bit_cast<PackedColor>(((even >> 2) & kLanes) | (((odd >> 2) & kLanes) << 8));
         }
     }
     return half;

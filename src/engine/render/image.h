@@ -38,6 +38,9 @@ public:
     /// Throws a ContentError that names the file.
     static Image Load(const std::filesystem::path& file);
 
+    /// Of a picture file, from its head alone. Throws a ContentError that names the file.
+    static glm::ivec2 SizeOf(const std::filesystem::path& file);
+
     /// The same, of a file's bytes.
     static Image Decode(std::string_view contents);
 

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 std::unique_ptr<Asset> LoadTexture(const std::filesystem::path& file) {
-    return Texture::FromFile(file);
+    return Texture::FromFileLater(file);
 }
 
 }  // namespace

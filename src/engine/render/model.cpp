@@ -20,6 +20,7 @@ Ref<Material> MakeMaterial(const ModelFile::Surface& surface) {
             Fail("there is no picture \"{}\"", surface.textureName);
         }
         texture = Service<Content>().Load<Texture>(surface.textureName);
+        texture->SendAhead();
     }
     const Ref<Material> material = World::Current().MakeAsset<Material>(surface.name);
     material->shader = surface.unlit ? "unlit" : "lit";

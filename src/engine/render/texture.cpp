@@ -5,6 +5,11 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+std::vector<Ref<Texture>> g_sentAhead;
+
+}  // namespace
 
 Ref<Texture> Texture::Create(Image image, const TextureOptions& options) {
     return World::Current().MakeAsset<Texture>("", std::move(image), options);
@@ -20,6 +25,14 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
 std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     auto texture = std::make_unique<Texture>(Image::Load(file), TextureOptions());
     texture->m_file = file;
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromFileLater(const std::filesystem::path& file) {
+    auto texture = std::make_unique<Texture>();
+    texture->m_file = file;
+    texture->m_releasedSize = Image::SizeOf(file);
+    texture->m_released = true;
     return texture;
 }
 
@@ -67,6 +80,14 @@ std::optional<PixelRegion> Texture::ChangedSince(int revision) const {
     return PixelRegion{{columns[0], rows[0]}, {columns[1], rows[1]}};
 }
 
+void Texture::SendAhead() {
+    g_sentAhead.emplace_back(*this);
+}
+
+std::vector<Ref<Texture>> Texture::TakeSentAhead() {
+    return std::exchange(g_sentAhead, {});
+}
+
 void Texture::ReleasePixels() {
     // Edited pixels have no file to come back from.
     if (!m_file.empty() && m_revision == 0 && !m_released) {
@@ -80,14 +101,21 @@ std::function<void()> Texture::ReadAhead() {
     if (m_image.width() != 0) {
         return {};
     }
-    m_file = Service<Content>().index().PathOf(m_picture);
-    return [this] { m_image = Image::Load(m_file); };
+    FindFile();
+    return [this] { image(); };
 }
 
 void Texture::OnLoaded() {
     if (m_image.width() == 0) {
+        FindFile();
+        image();
+    }
+}
+
+void Texture::FindFile() {
+    if (m_file.empty()) {
         m_file = Service<Content>().index().PathOf(m_picture);
-        m_image = Image::Load(m_file);
+        m_released = true;
     }
 }
 

@@ -39,6 +39,8 @@ public:
 
     /// One of a picture file, which it can read again after ReleasePixels.
     static std::unique_ptr<Texture> FromFile(const std::filesystem::path& file);
+    /// The same, with its pixels read when first needed, or ahead of that while the content that holds it loads.
+    static std::unique_ptr<Texture> FromFileLater(const std::filesystem::path& file);
 
     int width() const { return m_released ? m_releasedSize.x : m_image.width(); }
     int height() const { return m_released ? m_releasedSize.y : m_image.height(); }
@@ -55,6 +57,12 @@ public:
     /// What the edits since `revision` touched, or nothing when that may be every pixel.
     std::optional<PixelRegion> ChangedSince(int revision) const;
 
+    /// Asks the graphics card to take the picture in its next frame, ahead of its first draw: a model's are needed
+    /// once it comes into view, which is in the midst of play, while its load happens behind a curtain or at start-up.
+    void SendAhead();
+    /// The pictures asked for since the last call.
+    static std::vector<Ref<Texture>> TakeSentAhead();
+
     /// Lets go of the pixels of an unedited picture from a file, once the graphics card has a copy of them. A large
     /// one would otherwise be held twice, and at full size while the card has it halved.
     void ReleasePixels();
@@ -63,6 +71,9 @@ public:
     void OnLoaded() override;
 
 private:
+    /// A picture of the content, named by `picture`, is read like one from a file after ReleasePixels.
+    void FindFile();
+
     bool limited() const { return m_options.limited; }
     bool holdsData() const { return m_options.holdsData; }
     void SetLimited(bool limited) { m_options.limited = limited; }

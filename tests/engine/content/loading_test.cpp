@@ -157,6 +157,18 @@ TEST_F(Loading, AHeldSceneKeepsThoseBehindItWaiting) {
     EXPECT_THROW(scenes.Load("../one", SceneMode::Single), ContentError);
 }
 
+// On a real clock the frame that brings a scene in is long, and the next would count all of it.
+TEST_F(Loading, TheFrameAfterASceneComesInCountsNoLongerThanTheOneBefore) {
+    AddContent("scenes/one.yaml", "nodes: [name: One]");
+    game().RunFrame(0.02);
+    Service<SceneLoader>().Load("one", SceneMode::Single);
+    game().RunFrame(0.02);
+    game().RunFrame(0.3);
+    EXPECT_FLOAT_EQ(Clock::Delta(), 0.02F);
+    game().RunFrame(0.3);
+    EXPECT_FLOAT_EQ(Clock::Delta(), 0.3F);
+}
+
 TEST_F(Loading, TheStoreLoadsLaterOrOnRequestAndNamesAKeyThatFails) {
     auto& store = Service<AssetStore>();
     auto later = store.Load({"pair", "pair"});

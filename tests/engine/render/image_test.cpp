@@ -37,6 +37,16 @@ TEST(ImageTest, HalvingAveragesEachSquareAndRepeatsTheLastRowAndColumnOfAnOddSiz
     }
 }
 
+// Each level of a texture's mipmap is halved this way, so a mean must not spill into the next channel.
+TEST(ImageTest, HalvingKeepsEachChannelsMeanToItselfAtTheEndsOfItsRange) {
+    Image image(2, 2);
+    image.At(0, 0) = {255, 254, 1, 0};
+    image.At(1, 0) = {255, 255, 2, 0};
+    image.At(0, 1) = {255, 255, 2, 1};
+    image.At(1, 1) = {255, 255, 2, 2};
+    EXPECT_EQ(image.Halved().At(0, 0), (PackedColor{255, 255, 2, 1}));
+}
+
 TEST(ImageTest, PremultiplyingScalesColourByAlphaAndLeavesOpaquePixelsAlone) {
     Image image(3, 1);
     image.At(0, 0) = {255, 128, 10, 255};

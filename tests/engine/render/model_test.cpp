@@ -114,6 +114,14 @@ TEST_F(ModelTest, TruncatedModelsAndPicturesAreErrorsThatNameTheFile) {
         const auto file = Write("cut.png", picture.substr(0, length));
         EXPECT_THAT([&] { Image::Load(file); }, ThrowsMessage<ContentError>(HasSubstr("cut.png"))) << length;
     }
+    // A model's picture is decoded only as the load ends, which must still refuse the model.
+    std::filesystem::create_directory(m_folder / "air");
+    Write("air/test-model.glb", model);
+    Write("air/test-paint.png", picture.substr(0, picture.size() / 2));
+    Service<Content>().index().AddFolder(m_folder / "air/");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT([&] { Load<Node>("test-model"); }, ThrowsMessage<ContentError>(HasSubstr("test-paint.png")));
+    }
 }
 
 TEST_F(ModelTest, NoDamagedByteCrashesTheLoader) {

@@ -138,6 +138,20 @@ TEST_F(PainterTest, APictureFromAFileIsReadAgainWhenTheCardNeedsItOnceMore) {
     EXPECT_EQ(wall.texture->image().At(5, 0), (PackedColor{}));
 }
 
+// A model's picture goes to the card in the frame after its load, which a curtain covers, and not in the midst of play
+// where the model first comes into view.
+TEST_F(PainterTest, APictureSentAheadIsOnTheCardBeforeItsFirstDraw) {
+    Look();
+    const Ref<Texture> picture = Texture::Create(Image(64, 32));
+    picture->SendAhead();
+    const std::int64_t before = uploadedBytes();
+    Look();
+    EXPECT_EQ(uploadedBytes() - before, 64 * 32 * 4);
+    Wall(10, "shader: unlit").materials[0]->texture = picture;
+    Look();
+    EXPECT_EQ(uploadedBytes() - before, 64 * 32 * 4) << "nothing is sent twice";
+}
+
 TEST_F(PainterTest, HdrTellsApartWhatIsBrighterThanWhiteAndLeavesTheRestAlone) {
     Material& wall = *Wall(10, "shader: unlit, color: [0, 0, 0], emission: [1.05, 1.8, 0.5]").materials[0];
     EXPECT_THAT(LookAt(0.5F, 0.5F), IsColor(1, 1, 0.5F));

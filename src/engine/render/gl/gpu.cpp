@@ -20,13 +20,23 @@ constexpr int kSmallestReduced = 16;
 /// Pixels of a picture whose copy on the machine's side is worth handing back to the system as soon as it goes.
 constexpr std::int64_t kLargeReleased = 1024 * 1024;
 
-/// Returns the bytes sent.
+void SendLevel(int level, const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.data());
+}
+
+/// Returns the bytes sent of the picture itself, without its mipmap's smaller levels. Those are halved here: a software
+/// rasteriser's glGenerateMipmap draws them through its own pipeline instead, at several times the cost, and that was
+/// the largest share of the first frame in the air.
 std::int64_t Upload(const Image& image, bool mipmaps) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
-    if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    } else {
+    SendLevel(0, image);
+    if (!mipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    }
+    Image smaller;
+    for (int level = 1; mipmaps && std::max(image.width(), image.height()) >> level > 0; ++level) {
+        smaller = (level == 1 ? image : smaller).Halved();
+        SendLevel(level, smaller);
     }
     return std::int64_t{4} * image.width() * image.height();
 }
@@ -93,6 +103,11 @@ void Gpu::BeginFrame(int textureLimit) {
         const auto& [texture, halvings] = entry.first;
         return !texture || (halvings != 0 && halvings != textureLimit);
     });
+    for (const Ref<Texture>& texture : Texture::TakeSentAhead()) {
+        if (texture) {
+            Bind(texture, 0, Surface::Mesh);
+        }
+    }
 }
 
 const Program* Gpu::Use(std::string_view shader, Features features) {
