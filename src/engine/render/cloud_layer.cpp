@@ -27,7 +27,7 @@ const std::array<Vec2, 8> kPuffOutline = [] {
 }();
 
 /// Puffs that look smaller than this, as radius over distance, are left out.
-constexpr float kSmallestPuff = 0.007F;
+constexpr float kSmallestPuff = 0.0095F;
 
 /// In radii. A puff melts away as the camera nears it, before it shows as a flat picture or fills the screen.
 constexpr float kMeltedAt = 1.2F;
