@@ -46,9 +46,7 @@ public:
                 chunks.emplace_back(x, z);
             }
         }
-        const auto distance = [&](ivec2 chunk) {
-            return glm::distance((Vec2(chunk) + 0.5F) * m_map.period(), m_eye);
-        };
+        const auto distance = [&](ivec2 chunk) { return glm::distance((Vec2(chunk) + 0.5F) * m_map.period(), m_eye); };
         std::ranges::stable_sort(chunks, {}, distance);
         for (const ivec2& chunk : chunks) {
             const auto corner = [&](int dx, int dz) {
