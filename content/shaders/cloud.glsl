@@ -1,4 +1,7 @@
 // The puffs of a cloud layer. The normal attribute is the corner's place in its cloud: y is 0 at the base and 1 on top.
+//
+// Clouds are blended over much of the screen, several deep, so each of their pixels must cost little. A puff's colours
+// hardly change over it, so they are held flat over each triangle, which a software rasteriser need not interpolate.
 #include "shading"
 
 #ifdef VERTEX
@@ -8,8 +11,8 @@ uniform vec4 uShade;
 
 out vec2 vUv;
 out vec4 vLight;  // xy: the sun as the puff's picture sees it. z: how lit the corner is. w: its height.
-out vec4 vLit;
-out vec3 vShaded;
+flat out vec4 vLit;  // a: the puff's opacity.
+flat out vec3 vShaded;
 
 void main() {
     vec3 position = (uModel * vec4(aPosition, 1.0)).xyz;
@@ -33,8 +36,8 @@ uniform sampler2D uTexture;
 
 in vec2 vUv;
 in vec4 vLight;
-in vec4 vLit;
-in vec3 vShaded;
+flat in vec4 vLit;
+flat in vec3 vShaded;
 
 void main() {
     vec4 puff = texture(uTexture, vUv);

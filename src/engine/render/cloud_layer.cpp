@@ -1,6 +1,7 @@
 #include "engine/render/cloud_layer.h"
 
 #include <array>
+#include <span>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -26,8 +27,12 @@ const std::array<Vec2, 8> kPuffOutline = [] {
     return outline;
 }();
 
+/// The picture's own square, for puffs smaller on the screen than this radius in pixels.
+constexpr std::array<Vec2, 4> kPuffSquare{Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)};
+constexpr float kSquareBelow = 14;
+
 /// Puffs that look smaller than this, as radius over distance, are left out.
-constexpr float kSmallestPuff = 0.007F;
+constexpr float kSmallestPuff = 0.0095F;
 
 /// In radii. A puff melts away as the camera nears it, before it shows as a flat picture or fills the screen.
 constexpr float kMeltedAt = 1.2F;
@@ -116,7 +121,7 @@ void CloudLayer::Gather(const Cloud& cloud, const Vec3& shift, const View& view)
         const float opacity = InverseLerp(kMeltedAt, kMeltsFrom, distance / puff.radius) *
                               InverseLerp(lastSeenAt, lastSeenAt * 0.75F, distance);
         if (opacity > 0) {
-            m_seen.push_back({&cloud, &puff, fromEye, distance, opacity});
+            m_seen.push_back({&cloud, &puff, fromEye, distance, opacity, puff.radius * view.PixelsPerMetre(distance)});
         }
     }
 }
@@ -124,21 +129,24 @@ void CloudLayer::Gather(const Cloud& cloud, const Vec3& shift, const View& view)
 /// Puffs stay upright, so that they do not turn as the camera rolls. In place of a normal, each corner is told where
 /// it lies in its cloud: y goes from 0 at the base to 1 at the top, and x and z from -1 to 1.
 ///
-/// Each is an octagon round its picture rather than the picture's square: the corners it leaves out are clear, and
-/// blended pixels are what a software rasteriser pays most for.
+/// A large puff is an octagon round its picture rather than the picture's square: the corners it leaves out are clear,
+/// and blended pixels are what a software rasteriser pays most for. A small one is the square, since the rasteriser
+/// shades each block of pixels once for every triangle that touches it.
 void CloudLayer::AddQuad(const SeenPuff& seen, MeshData& mesh) {
     const Puff& puff = *seen.puff;
     const Quat facing = LookRotation(seen.fromEye);
     const Vec3 reach = seen.cloud->bounds.size * Vec3(0.5F, 1, 0.5F);
     const Vec2 picture(puff.picture % 2, puff.picture / 2);
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Vec2& corner : kPuffOutline) {
+    const std::span<const Vec2> outline =
+        seen.pixels < kSquareBelow ? std::span<const Vec2>(kPuffSquare) : std::span<const Vec2>(kPuffOutline);
+    for (const Vec2& corner : outline) {
         const Vec3 offset = facing * Vec3(corner * Vec2(kPuffWidth, 1) * puff.radius, 0);
         mesh.vertices.push_back({seen.fromEye + offset, (puff.offset + offset) / reach,
                                  (picture + Vec2(0.5F, -0.5F) * corner + 0.5F) / 2.0F,
                                  Pack(Color{}.WithAlpha(seen.opacity))});
     }
-    for (std::uint32_t i = 2; i < kPuffOutline.size(); ++i) {
+    for (std::uint32_t i = 2; i < outline.size(); ++i) {
         mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
     }
 }

@@ -42,6 +42,7 @@ private:
         Vec3 fromEye;
         float distance;
         float opacity;
+        float pixels;  ///< Its radius on the screen.
     };
 
     static Cloud Heap(const Bounds& bounds);

@@ -10,7 +10,9 @@ namespace engine {
 /// casters need, so that an aircraft close to the camera gets every texel.
 class ShadowBox {
 public:
-    static constexpr int kTexels = 1024;
+    /// Across the box. The nearest jet spans it, and even so gets more texels than it has pixels on the screen; every
+    /// texel it covers is a depth write, and a larger map cost more than the jet's own pixels.
+    static constexpr int kTexels = 512;
 
     /// Nothing when there is no caster.
     static std::optional<ShadowBox> Around(const std::vector<DrawList::Item>& casters, const Vec3& eye,

@@ -1,5 +1,8 @@
 #include "engine/render/terrain_mesher.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
 using glm::ivec2;
@@ -33,18 +36,32 @@ public:
           m_errorPerMetre(tolerance * 2 * view.spread().y),
           m_mesh(mesh) {}
 
+    /// From near to far, so that the depth test spares the rasteriser the ground that nearer hills hide.
     void AddChunks() {
         const ivec2 first(glm::floor((m_eye - m_reach) / m_map.period()));
         const ivec2 last(glm::floor((m_eye + m_reach) / m_map.period()));
+        std::vector<ivec2> chunks;
         for (int z = first.y; z <= last.y; ++z) {
             for (int x = first.x; x <= last.x; ++x) {
-                const auto corner = [&](int dx, int dz) {
-                    return AddCorner(ivec2(x + dx, z + dz) * m_map.side(), m_map.Sample(0, 0));
-                };
-                const Corner low = corner(0, 0);
-                const Corner high = corner(1, 1);
-                AddTriangle(low, high, corner(1, 0));
-                AddTriangle(high, low, corner(0, 1));
+                chunks.emplace_back(x, z);
+            }
+        }
+        const auto distance = [&](ivec2 chunk) { return glm::distance((Vec2(chunk) + 0.5F) * m_map.period(), m_eye); };
+        std::ranges::stable_sort(chunks, {}, distance);
+        for (const ivec2& chunk : chunks) {
+            const auto corner = [&](int dx, int dz) {
+                return AddCorner((chunk + ivec2(dx, dz)) * m_map.side(), m_map.Sample(0, 0));
+            };
+            const Corner low = corner(0, 0);
+            const Corner high = corner(1, 1);
+            const Corner right = corner(1, 0);
+            const Corner left = corner(0, 1);
+            if (NearerOf(right, left)) {
+                AddTriangle(low, high, right);
+                AddTriangle(high, low, left);
+            } else {
+                AddTriangle(high, low, left);
+                AddTriangle(low, high, right);
             }
         }
     }
@@ -73,14 +90,28 @@ private:
                 const float risen = InverseLerp(1, kFullyRisenAt, error / allowed);
                 const Corner added =
                     AddCorner(middle, Lerp((a.height + b.height) / 2, m_map.Sample(middle.x, middle.y), risen));
-                AddTriangle(apex, a, added);
-                AddTriangle(b, apex, added);
+                if (NearerOf(a, b)) {
+                    AddTriangle(apex, a, added);
+                    AddTriangle(b, apex, added);
+                } else {
+                    AddTriangle(b, apex, added);
+                    AddTriangle(apex, a, added);
+                }
                 return;
             }
         }
         for (const std::uint32_t index : {a.index, b.index, apex.index}) {
             m_mesh.indices.push_back(index);
         }
+    }
+
+    /// Whether the first corner is nearer the eye, on the map, than the second.
+    bool NearerOf(const Corner& first, const Corner& second) const {
+        const auto distance = [&](const Corner& corner) {
+            const Vec2 offset = Vec2(corner.sample) * m_map.cellSize - m_eye;
+            return glm::dot(offset, offset);
+        };
+        return distance(first) <= distance(second);
     }
 
     float AllowedError(float levelDistance) const {

@@ -111,17 +111,32 @@ TEST_F(TerrainTest, TheLandStaysBelowWhereComputerPilotsPullUpAndJoinsItselfAtIt
 
 TEST_F(TerrainTest, CloudsAreEverywhereAndComeFromFarToNear) {
     for (const View& view : m_views) {
-        const auto triangles = Triangles(Get<CloudLayer>("Clouds"), view);
-        EXPECT_GT(triangles.size(), 200);
-        // Each puff is an octagon of six triangles fanned from its first corner; the third ends at the opposite corner.
-        constexpr std::size_t kPuffTriangles = 6;
-        ASSERT_EQ(triangles.size() % kPuffTriangles, 0);
-        float last = INFINITY;
-        for (std::size_t puff = 0; puff < triangles.size(); puff += kPuffTriangles) {
-            const auto& across = triangles[puff + 2];
-            const float distance = glm::distance((across[0] + across[2]) / 2.0F, view.position());
-            ASSERT_LE(distance, std::exchange(last, distance) + 0.1F);
-        }
+        DrawList list;
+        Get<CloudLayer>("Clouds").Draw(view, list);
+        list.Sort(view.position());
+        int puffs = 0;
+        list.ForEachBlended([&](const DrawList::Item& item) {
+            // Each puff is a fan from its first corner: an octagon, or a square when it is small on the screen.
+            const MeshData& mesh = item.mesh->data();
+            ASSERT_EQ(mesh.indices.size() % 3, 0);
+            float last = INFINITY;
+            for (std::size_t i = 0; i < mesh.indices.size();) {
+                const std::uint32_t first = mesh.indices[i];
+                std::uint32_t end = first;
+                for (; i < mesh.indices.size() && mesh.indices[i] == first; i += 3) {
+                    end = std::max({end, mesh.indices[i + 1], mesh.indices[i + 2]});
+                }
+                ASSERT_THAT(end - first + 1, testing::AnyOf(4U, 8U));
+                Vec3 middle(0);
+                for (std::uint32_t corner = first; corner <= end; ++corner) {
+                    middle += mesh.vertices[corner].position / static_cast<float>(end - first + 1);
+                }
+                const float distance = glm::distance(Vec3(item.transform * Vec4(middle, 1)), view.position());
+                ASSERT_LE(distance, std::exchange(last, distance) + 0.1F);
+                ++puffs;
+            }
+        });
+        EXPECT_GT(puffs, 50);
     }
 }
 
