@@ -47,13 +47,20 @@ void DrawSector(Brush& brush, const Atlas::Patch& patch, const Rect& area, float
 /// Below this many pixels a side, a picture is drawn whole: its empty cells would save too little.
 constexpr float kSmallestTrimmed = 32;
 
+/// Whether x and y on the screen each depend on only the same axis of the node, exactly. Only then do the edges of
+/// neighbouring quads that are split differently meet without a gap or an overlap.
+bool IsAxisAligned(const Mat4& toScreen) {
+    return toScreen[0].y == 0 && toScreen[1].x == 0 && toScreen[0].w == 0 && toScreen[1].w == 0;
+}
+
 /// Draws the part of `picture` up to `shown` (0..1) over `area` as it would be whole, but leaves out the cells of it
 /// that hold nothing visible, such as the inside of a ring: an overlay's cost is the pixels that it covers.
 void DrawTrimmed(Brush& brush, Texture& picture, const Rect& area, const Vec2& shown) {
     constexpr int kCells = 8;
     const Vec2 pixels = area.size() * brush.pixelsPerUnit();
     const Atlas::Patch patch = brush.atlas().PictureAt(picture, pixels);
-    if (!brush.atlas().Holds(patch) || pixels.x < kSmallestTrimmed || pixels.y < kSmallestTrimmed) {
+    if (!brush.atlas().Holds(patch) || !IsAxisAligned(brush.placement().toScreen) || pixels.x < kSmallestTrimmed ||
+        pixels.y < kSmallestTrimmed) {
         brush.Quad(patch, {area.min, area.min + area.size() * shown}, {Vec2(0), shown});
         return;
     }

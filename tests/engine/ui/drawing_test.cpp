@@ -80,6 +80,11 @@ TEST_F(DrawingTest, APictureLeavesOutItsClearCellsButNoneOfWhatShows) {
             }
         }
     }
+
+    // Turned, quads split in different places would not meet exactly, so it is drawn whole.
+    Get<Picture>("Ring").SetFill(1);
+    Get<Picture>("Ring").node().SetLocalRotation(glm::angleAxis(glm::radians(30.0F), Vec3(0, 0, 1)));
+    EXPECT_NEAR(DrawAndMeasure().first, 200 * 200, 1);
 }
 
 TEST_F(DrawingTest, TextKeepsToItsSideAndShrinksToFit) {
