@@ -87,6 +87,15 @@ TEST_F(DrawingTest, APictureLeavesOutItsClearCellsButNoneOfWhatShows) {
     EXPECT_NEAR(DrawAndMeasure().first, 200 * 200, 1);
 }
 
+TEST_F(DrawingTest, ALargeFillReadsNoTextureWhileSmallOnesShareTheAtlas) {
+    PlaceOnCanvas(R"([{name: Swatch, components: [RectTransform: {size: 100}, Picture: {}]},
+                      {name: Dim, components: [RectTransform: {size: 400}, Picture: {}]}])");
+    const std::span<const TriangleBatch::Run> runs = Draw().runs();
+    ASSERT_EQ(runs.size(), 2U);
+    EXPECT_TRUE(runs[0].style.texture);
+    EXPECT_FALSE(runs[1].style.texture);
+}
+
 TEST_F(DrawingTest, TextKeepsToItsSideAndShrinksToFit) {
     PlaceOnCanvas(R"([{name: Label, components: [RectTransform: {pin: 0, position: 300, size: 100},
                                                  Text: {text: HHHHHHHHHH, size: 40, align: right}]}])");
