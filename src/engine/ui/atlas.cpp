@@ -39,7 +39,44 @@ Image Whitened(const GlyphBitmap& glyph) {
     return image;
 }
 
+/// Whether any pixel of `image` in the rectangle from `from` to `to` (exclusive) can be seen.
+bool AnyVisible(const Image& image, glm::ivec2 from, glm::ivec2 to) {
+    from = glm::max(from, 0);
+    to = glm::min(to, glm::ivec2(image.width(), image.height()));
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            if (image.At(x, y).a != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+std::uint64_t Atlas::Coverage(const Texture& picture, int margin) {
+    constexpr int kCells = 8;
+    const auto [entry, isNew] = m_coverage.try_emplace(std::uint64_t(picture.instanceId()) << 16U | margin);
+    if (!isNew) {
+        return entry->second;
+    }
+    const Image& image = picture.image();
+    const glm::ivec2 size(image.width(), image.height());
+    std::uint64_t covered = 0;
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            // Rows count from the bottom, and the picture's from the top.
+            const glm::ivec2 from(size.x * column / kCells, size.y * (kCells - 1 - row) / kCells);
+            const glm::ivec2 to(size.x * (column + 1) / kCells, size.y * (kCells - row) / kCells);
+            if (size.x < kCells || size.y < kCells || AnyVisible(image, from - margin, to + margin)) {
+                covered |= std::uint64_t{1} << (row * kCells + column);
+            }
+        }
+    }
+    entry->second = covered;
+    return covered;
+}
 
 void Atlas::Reset() {
     m_side = std::min(m_side * 2, kLargestSide);
@@ -51,6 +88,7 @@ void Atlas::Reset() {
     }
     m_glyphs.clear();
     m_pictures.clear();
+    m_coverage.clear();
     m_cursor = {};
     m_shelfHeight = 0;
     m_overflowed = false;

@@ -42,6 +42,13 @@ public:
     /// A blurred, wider copy of the glyph, to lay under it.
     const Glyph& Halo(const Font& font, char32_t character, int pixelsPerEm);
 
+    /// Which cells of an 8 by 8 grid over `picture` hold anything visible within `margin` texels, one bit a cell, row
+    /// by row from the bottom left. Cells that hold nothing need not be drawn.
+    std::uint64_t Coverage(const Texture& picture, int margin);
+
+    /// Whether the patch lies in the atlas's own texture, rather than being a picture too large for it.
+    bool Holds(const Patch& patch) const { return patch.texture == m_texture; }
+
     /// Whether something did not fit. What was asked for since is blank, and should be asked for again after Reset.
     bool overflowed() const { return m_overflowed; }
 
@@ -62,6 +69,7 @@ private:
     Patch m_white;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
     std::unordered_map<std::uint64_t, Patch> m_pictures;
+    std::unordered_map<std::uint64_t, std::uint64_t> m_coverage;
 };
 
 }  // namespace engine

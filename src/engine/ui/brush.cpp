@@ -3,6 +3,9 @@
 namespace engine {
 namespace {
 
+/// Pixels from which a fill is drawn without reading a texture, though that may cost a draw call of its own.
+constexpr float kPlainFillPixels = 128 * 128;
+
 /// Round from the bottom left.
 const std::array<Vec2, 4> kCorners{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
 
@@ -46,11 +49,15 @@ void Brush::Triangle(const Atlas::Patch& patch, const Corner& a, const Corner& b
 }
 
 void Brush::Fill(const Rect& area) {
-    const Atlas::Patch& white = m_atlas.white();
     const Vec2 pixel = 1.0F / m_pixelsPerUnit;
     if (area.width() <= 0 || area.height() <= 0) {
         return;
     }
+    // A large fill, such as a dimmed screen, is cheaper without its texture read for each pixel than as part of the
+    // textured draw call around it. Plain white and no texture draw alike.
+    const Vec2 pixels = area.size() * m_pixelsPerUnit;
+    const Atlas::Patch plain;
+    const Atlas::Patch& white = pixels.x * pixels.y >= kPlainFillPixels ? plain : m_atlas.white();
     if (isUpright()) {
         Quad(white, {area.min, glm::max(area.max, area.min + pixel)});
         return;

@@ -44,6 +44,55 @@ void DrawSector(Brush& brush, const Atlas::Patch& patch, const Rect& area, float
     }
 }
 
+/// Below this many pixels a side, a picture is drawn whole: its empty cells would save too little.
+constexpr float kSmallestTrimmed = 32;
+
+/// Whether x and y on the screen each depend on only the same axis of the node, exactly. Only then do the edges of
+/// neighbouring quads that are split differently meet without a gap or an overlap.
+bool IsAxisAligned(const Mat4& toScreen) {
+    return toScreen[0].y == 0 && toScreen[1].x == 0 && toScreen[0].w == 0 && toScreen[1].w == 0;
+}
+
+/// Draws the part of `picture` up to `shown` (0..1) over `area` as it would be whole, but leaves out the cells of it
+/// that hold nothing visible, such as the inside of a ring: an overlay's cost is the pixels that it covers.
+void DrawTrimmed(Brush& brush, Texture& picture, const Rect& area, const Vec2& shown) {
+    constexpr int kCells = 8;
+    const Vec2 pixels = area.size() * brush.pixelsPerUnit();
+    const Atlas::Patch patch = brush.atlas().PictureAt(picture, pixels);
+    if (!brush.atlas().Holds(patch) || !IsAxisAligned(brush.placement().toScreen) || pixels.x < kSmallestTrimmed ||
+        pixels.y < kSmallestTrimmed) {
+        brush.Quad(patch, {area.min, area.min + area.size() * shown}, {Vec2(0), shown});
+        return;
+    }
+    // Reduced copies and bilinear filtering reach this far beyond a cell.
+    const float texelsPerPixel = std::max(picture.width() / pixels.x, picture.height() / pixels.y);
+    const std::uint64_t coverage = brush.atlas().Coverage(picture, 2 * static_cast<int>(std::ceil(texelsPerPixel)) + 2);
+    const auto rowOf = [&](int row) { return static_cast<unsigned>(coverage >> (row * kCells)) & 0xFFU; };
+    for (int row = 0; row < kCells;) {
+        // Rows alike are drawn as one band.
+        const unsigned cells = rowOf(row);
+        int end = row + 1;
+        for (; end < kCells && rowOf(end) == cells; ++end) {
+        }
+        for (int column = 0; column < kCells;) {
+            if ((cells >> column & 1U) == 0) {
+                ++column;
+                continue;
+            }
+            int last = column + 1;
+            for (; last < kCells && (cells >> last & 1U) != 0; ++last) {
+            }
+            const Rect source{Vec2(static_cast<float>(column), static_cast<float>(row)) / float{kCells},
+                              glm::min(Vec2(static_cast<float>(last), static_cast<float>(end)) / float{kCells}, shown)};
+            if (source.min.x < source.max.x) {
+                brush.Quad(patch, {area.min + area.size() * source.min, area.min + area.size() * source.max}, source);
+            }
+            column = last;
+        }
+        row = end;
+    }
+}
+
 }  // namespace
 
 void Picture::Describe(TypeBuilder<Picture>& type) {
@@ -70,7 +119,7 @@ void Picture::Draw(Brush& brush) const {
     } else if (slice > 0) {
         DrawSliced(brush, *texture, filled, slice);
     } else {
-        brush.Quad(patch(), filled, {Vec2(0), shown});
+        DrawTrimmed(brush, *texture, area, shown);
     }
 }
 

@@ -51,6 +51,51 @@ TEST_F(DrawingTest, ASlicedFrameLeavesOutItsClearMiddle) {
     EXPECT_NEAR(DrawAndMeasure().first, 100 * 100 - 80 * 80, 1);
 }
 
+TEST_F(DrawingTest, APictureLeavesOutItsClearCellsButNoneOfWhatShows) {
+    PlaceOnCanvas("[{name: Ring, components: [RectTransform: {pin: 0, size: 200}, Picture: {texture: ring}]}]");
+    const Image& ring = Get<Picture>("Ring").texture->image();
+    for (const float fill : {1.0F, 0.5F}) {
+        Get<Picture>("Ring").fillMode = Picture::FillMode::Horizontal;
+        Get<Picture>("Ring").SetFill(fill);
+        const auto [area, box] = DrawAndMeasure();
+        EXPECT_LT(area, 0.8F * fill * 200 * 200);
+        EXPECT_THAT(box, Spans(0, 0, 200 * fill, 200));
+
+        // Each quad of the batch is a rectangle here; every visible pixel within the fill must fall in one.
+        std::vector<Rect> quads;
+        const std::span<const BatchVertex> vertices = Draw().vertices();
+        for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+            quads.push_back({glm::min(Vec2(vertices[i].position), Vec2(vertices[i + 2].position)),
+                             glm::max(Vec2(vertices[i].position), Vec2(vertices[i + 2].position))});
+        }
+        for (int y = 0; y < ring.height(); ++y) {
+            for (int x = 0; x < ring.width() * fill; ++x) {
+                const Vec2 point =
+                    Vec2(x + 0.5F, ring.height() - y - 0.5F) * 200.0F / Vec2(ring.width(), ring.height());
+                const bool drawn = std::any_of(quads.begin(), quads.end(), [&](const Rect& quad) {
+                    return glm::all(glm::greaterThanEqual(point, quad.min)) &&
+                           glm::all(glm::lessThanEqual(point, quad.max));
+                });
+                ASSERT_TRUE(ring.At(x, y).a == 0 || drawn) << x << ", " << y << " at fill " << fill;
+            }
+        }
+    }
+
+    // Turned, quads split in different places would not meet exactly, so it is drawn whole.
+    Get<Picture>("Ring").SetFill(1);
+    Get<Picture>("Ring").node().SetLocalRotation(glm::angleAxis(glm::radians(30.0F), Vec3(0, 0, 1)));
+    EXPECT_NEAR(DrawAndMeasure().first, 200 * 200, 1);
+}
+
+TEST_F(DrawingTest, ALargeFillReadsNoTextureWhileSmallOnesShareTheAtlas) {
+    PlaceOnCanvas(R"([{name: Swatch, components: [RectTransform: {size: 100}, Picture: {}]},
+                      {name: Dim, components: [RectTransform: {size: 400}, Picture: {}]}])");
+    const std::span<const TriangleBatch::Run> runs = Draw().runs();
+    ASSERT_EQ(runs.size(), 2U);
+    EXPECT_TRUE(runs[0].style.texture);
+    EXPECT_FALSE(runs[1].style.texture);
+}
+
 TEST_F(DrawingTest, TextKeepsToItsSideAndShrinksToFit) {
     PlaceOnCanvas(R"([{name: Label, components: [RectTransform: {pin: 0, position: 300, size: 100},
                                                  Text: {text: HHHHHHHHHH, size: 40, align: right}]}])");

@@ -52,7 +52,8 @@ void CameraPass::Draw(const Camera& camera, const SceneTarget& target, float out
     m_shadowMap.BindTexture(Program::kShadowUnit);
     SetExactDepth(true);
     glDepthFunc(GL_GEQUAL);
-    Clear(camera);
+    const Ref<Material> sky = camera.clear == CameraClear::Sky ? Environment::Current().sky : Ref<Material>();
+    Clear(camera, !SkyCovers(sky));
     m_gpu.passClock().Mark("clear");
     m_list.ForEachSolid([&](const DrawList::Item& item) {
         DrawMesh(item);
@@ -60,7 +61,7 @@ void CameraPass::Draw(const Camera& camera, const SceneTarget& target, float out
     });
 
     glDepthMask(GL_FALSE);
-    if (const Ref<Material> sky = Environment::Current().sky; sky && camera.clear == CameraClear::Sky) {
+    if (sky) {
         DrawSky(view, *sky);
         m_gpu.passClock().Mark("sky");
     }
@@ -126,11 +127,16 @@ void CameraPass::DrawShadows() {
     }
 }
 
-void CameraPass::Clear(const Camera& camera) const {
+void CameraPass::Clear(const Camera& camera, bool color) const {
     const Vec4 background = camera.background.vector() * m_frame.outputScale;
     glClearColor(background.r, background.g, background.b, 1);
     glClearDepthf(0);
-    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == CameraClear::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+    glClear(GL_DEPTH_BUFFER_BIT | (color && camera.clear != CameraClear::Depth ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+bool CameraPass::SkyCovers(const Ref<Material>& sky) {
+    // The sky is opaque and fills every pixel that the solids leave, so clearing the colour first would only be undone.
+    return sky && m_gpu.Use(sky->shader) != nullptr;
 }
 
 void CameraPass::DrawSky(const View& view, const Material& sky) {

@@ -19,7 +19,10 @@ public:
 private:
     void Prepare(const Camera& camera, const View& view, float outputScale);
     void DrawShadows();
-    void Clear(const Camera& camera) const;
+    /// Depth always; the colour where asked and the camera's clear mode wants it.
+    void Clear(const Camera& camera, bool color) const;
+    /// Whether the sky will be drawn over all that the solids leave.
+    bool SkyCovers(const Ref<Material>& sky);
     void DrawSky(const View& view, const Material& sky);
     void DrawMesh(const DrawList::Item& item);
     void DrawBatches(float targetScale);
