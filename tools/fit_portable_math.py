@@ -2,8 +2,9 @@
 """Fits the polynomials of src/engine/core/portable_math.cpp and prints them as C++.
 
 Each kernel is a polynomial in z = t * t on a short interval, chosen by the Remez exchange to make the largest
-relative error as small as it can be for its degree, then rounded to double. Needs only python3-mpmath.
-Run it again after changing an interval or a degree, and paste what it prints.
+relative error as small as it can be for its degree, then rounded to double. Needs only python3-mpmath, which
+scripts/fit-portable-math installs before it runs this. Run it again after changing an interval or a degree, and paste
+what it prints.
 """
 
 import mpmath as mp
