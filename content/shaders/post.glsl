@@ -63,6 +63,8 @@ vec3 ToneMap(vec3 color) {
 void main() {
     vec3 color = ToneMap(Scene() * uRange);
 
+#ifdef VEILED
+    // Only a frame that shows one of these pays for their math.
     float grey = dot(color, kBrightness);
     color = mix(color, grey * vec3(1.14, 0.97, 0.74), uSepia);
 
@@ -72,6 +74,7 @@ void main() {
     float open = mix(1.9, 0.0, sqrt(uBlink));
     float tunnel = mix(2.4, 0.0, sqrt(uFade));
     color *= (1.0 - smoothstep(open - 0.6, open, lid)) * (1.0 - smoothstep(tunnel - 0.98, tunnel, length(place)));
+#endif
 
     // Half a step of noise hides the bands in the sky.
     float noise = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5;

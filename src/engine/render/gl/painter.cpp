@@ -93,7 +93,9 @@ private:
         }
         const auto amount = [&](float value) { return post.active ? Clamp01(value) : 0; };
         const bool blurred = amount(post.blur) > 0;
-        const gl::Features features{.blurred = blurred, .jagged = !blurred && !m_scene->multisampled()};
+        const bool veiled = amount(post.vignetteBlink) > 0 || amount(post.vignetteFade) > 0 || amount(post.sepia) > 0;
+        const gl::Features features{
+            .blurred = blurred, .jagged = !blurred && !m_scene->multisampled(), .veiled = veiled};
         m_processed->DrawInto();
         if (const Program* program = UseOn(m_scene->picture(), "post", features)) {
             program->Set(Program::Range, range());

@@ -18,7 +18,8 @@ std::string Preamble(GLenum stage, Features features) {
                                     {features.shadowed, "SHADOWED"},
                                     {features.lamps, "LAMPS"},
                                     {features.blurred, "BLURRED"},
-                                    {features.jagged, "JAGGED"}}) {
+                                    {features.jagged, "JAGGED"},
+                                    {features.veiled, "VEILED"}}) {
         if (on) {
             text += fmt::format("#define {}\n", macro);
         }

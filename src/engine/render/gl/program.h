@@ -16,6 +16,7 @@ struct Features {
     bool lamps = false;
     bool blurred = false;
     bool jagged = false;
+    bool veiled = false;
 
     auto operator<=>(const Features&) const = default;
 };
