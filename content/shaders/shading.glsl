@@ -36,11 +36,6 @@ vec3 Linear(vec3 authored) {
     return authored * authored;
 }
 
-// What a fragment shader writes for a linear colour.
-vec4 Encode(vec3 color, float alpha) {
-    return vec4(sqrt(max(color, 0.0)) * (uOutputScale * alpha), alpha);
-}
-
 // How much of a thing at that distance the fog hides, 0..1.
 float Fog(float range) {
     float depth = range * uFogDensity;
@@ -85,6 +80,13 @@ uniform mat3 uNormalMatrix;
 out vec4 fragment;
 
 uniform highp sampler2DShadow uShadowMap;
+
+// What a fragment shader writes for a linear colour. Half a step of noise, in another pattern than the one added
+// after the tone map, keeps smooth gradients such as the sky's from falling into bands in an eight-bit target.
+vec4 Encode(vec3 color, float alpha) {
+    float noise = fract(dot(gl_FragCoord.xy, vec2(0.5698, 0.7549)) + 0.5) - 0.5;
+    return vec4(sqrt(max(color, 0.0)) * (uOutputScale * alpha) + noise / 255.0, alpha);
+}
 
 // How much of the sun reaches a point, 0..1.
 float Sunlit(vec3 position, vec3 normal) {

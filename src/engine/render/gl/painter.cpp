@@ -52,7 +52,9 @@ public:
     std::int64_t uploadedBytes() const { return m_gpu.uploadedBytes(); }
 
 private:
-    /// With HDR the scene is kept in ten bits a channel, of which white takes the lower half: four times its light.
+    /// With HDR white takes the lower half of the scene's eight bits a channel, which leaves room for twice its light.
+    /// Eight bits keep the rasteriser's blending and reading in its cheaper integer lanes; the scene's shaders dither
+    /// what they write, so gradients stay smooth at the coarser step.
     static constexpr float kHdrRange = 2;
 
     static void ClearToBlack() {
@@ -60,15 +62,13 @@ private:
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    float range() const { return m_scene->picture().format() == Target::Format::DeepColor ? kHdrRange : 1; }
+    static float range() { return Service<Quality>().hdr ? kHdrRange : 1; }
 
     void FitTargets(const Quality& quality) {
         const PixelSize size = glm::max(PixelSize(glm::round(Screen::size() * Clamp(quality.renderScale, 0.1F, 2))), 1);
-        const Target::Format format = quality.hdr ? Target::Format::DeepColor : Target::Format::Color;
         const bool multisampled = quality.multisampling.value_or(!m_software);
-        if (!m_scene || m_scene->multisampled() != multisampled || m_scene->picture().size() != size ||
-            m_scene->picture().format() != format) {
-            m_scene.emplace(size, format, multisampled);
+        if (!m_scene || m_scene->multisampled() != multisampled || m_scene->picture().size() != size) {
+            m_scene.emplace(size, Target::Format::Color, multisampled);
             m_processed.emplace(size, Target::Format::Color);
         }
     }

@@ -9,14 +9,7 @@ namespace {
 constexpr GLsizei kSamples = 4;
 
 GLenum Storage(Target::Format format) {
-    switch (format) {
-        case Target::Format::DeepColor:
-            return GL_RGB10_A2;
-        case Target::Format::Depth:
-            return GL_DEPTH_COMPONENT16;
-        default:
-            return GL_RGBA8;
-    }
+    return format == Target::Format::Depth ? GL_DEPTH_COMPONENT16 : GL_RGBA8;
 }
 
 void Bind(GLuint framebuffer, PixelSize size) {

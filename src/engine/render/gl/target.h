@@ -10,7 +10,7 @@ using PixelSize = glm::ivec2;
 /// A picture that is drawn into, and then read as a texture.
 class Target {
 public:
-    enum class Format { Color, DeepColor, Depth };
+    enum class Format { Color, Depth };
 
     Target(PixelSize size, Format format);
 
