@@ -1,4 +1,5 @@
 #include <fstream>
+#include <numeric>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
@@ -162,6 +163,21 @@ TEST_F(PainterTest, HdrTellsApartWhatIsBrighterThanWhiteAndLeavesTheRestAlone) {
     EXPECT_NEAR(rolledOff.b, 0.5F, 0.01F);
     wall.emission = {9, 9, 9};
     EXPECT_THAT(LookAt(0.5F, 0.5F), IsColor(1, 1, 1));
+}
+
+// The scene keeps white at half its range, so each of its steps is two of the screen's; dithering what the shaders
+// write keeps a flat or gently graded colour at its true brightness on average, where rounding would make bands.
+TEST_F(PainterTest, HdrLosesNoBrightnessBetweenTheScenesSteps) {
+    quality().hdr = true;
+    Material& wall = *Wall(10, "shader: unlit, color: [0, 0, 0]").materials[0];
+    for (const float steps : {38.25F, 38.5F, 38.75F}) {
+        const float authored = steps / 127.5F;
+        wall.emission = {authored, authored, authored};
+        const Image picture = Look();
+        const double sum = std::accumulate(picture.data(), picture.data() + kWidth * kHeight, 0.0,
+                                           [](double total, PackedColor pixel) { return total + pixel.g; });
+        EXPECT_NEAR(sum / (kWidth * kHeight), authored * 255, 0.25) << "at " << steps << " of the scene's steps";
+    }
 }
 
 TEST_F(PainterTest, EdgesAreSmoothedBySamplesOrByPostProcessing) {
