@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/light.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
@@ -220,7 +221,8 @@ void CloudLayer::Paint(const CloudImpostors::Key& key, const View& view) {
                         .center = center,
                         .toSun = sun ? -sun->node().forward() : Vec3(0),
                         .reach = cloud.bounds.size * Vec3(0.5F, 1, 0.5F),
-                        .texelMetres = 1 / view.PixelsPerMetre(glm::length(center - view.position()))},
+                        .texelMetres = 1 / (view.PixelsPerMetre(glm::length(center - view.position())) *
+                                            Service<Quality>().renderScale)},
                        puffs);
 }
 
