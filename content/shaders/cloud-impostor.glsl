@@ -3,9 +3,7 @@
 #include "shading"
 
 #ifdef VERTEX
-
-uniform vec4 uColor;
-uniform vec4 uShade;
+#include "cloud-colors"
 
 out vec2 vUv;
 flat out vec3 vLit;
@@ -13,10 +11,7 @@ flat out vec3 vShaded;
 
 void main() {
     vec3 position = (uModel * vec4(aPosition, 1.0)).xyz;
-    float range = length(position);
-    float veil = max(Fog(range), range / (range + 40000.0));
-    vLit = mix(uColor.rgb, sqrt(uFogColor), veil * 0.7) * uOutputScale;
-    vShaded = mix(uShade.rgb, sqrt(uFogColor), veil) * uOutputScale;
+    CloudColors(length(position), vLit, vShaded);
     vUv = aUv;
     gl_Position = uToClip * vec4(position, 1.0);
 }
