@@ -84,6 +84,9 @@ CloudImpostors::CloudImpostors(const Image& puffs) {
     const glm::ivec2 size = kCell * kCells;
     m_atlas = Texture::Create(Image(size.x, size.y, PackedColor{0, 0, 0, 0}),
                               {.limited = false, .mipmaps = false, .holdsData = true, .blendsLevels = false});
+    // Sent whole while the layer comes in, behind the curtain; a first edit would else send all of it in flight.
+    m_atlas->Edit(PixelRegion{{}, {1, 1}});
+    m_atlas->SendAhead();
     for (int row = 0; row < kCells.y; ++row) {
         for (int column = 0; column < kCells.x; ++column) {
             m_cards.push_back({.corner = glm::ivec2(column, row) * kCell + 1});
