@@ -5,9 +5,7 @@
 #include "shading"
 
 #ifdef VERTEX
-
-uniform vec4 uColor;
-uniform vec4 uShade;
+#include "cloud-colors"
 
 out vec2 vUv;
 out vec4 vLight;  // xy: the sun as the puff's picture sees it. z: how lit the corner is. w: its height.
@@ -23,9 +21,9 @@ void main() {
     float lit = 0.36 + 0.5 * aNormal.y + 0.3 * dot(aNormal.xz, uToSun.xz) - 0.12 * dot(ahead, toLight);
     vLight = vec4(dot(toLight, right), dot(toLight, cross(ahead, right)), lit, aNormal.y);
 
-    float veil = max(Fog(range), range / (range + 40000.0));
-    vLit = vec4(mix(uColor.rgb, sqrt(uFogColor), veil * 0.7) * uOutputScale, aColor.a);
-    vShaded = mix(uShade.rgb, sqrt(uFogColor), veil) * uOutputScale;
+    vec3 sunlit;
+    CloudColors(range, sunlit, vShaded);
+    vLit = vec4(sunlit, aColor.a);
     vUv = aUv;
     gl_Position = uToClip * vec4(position, 1.0);
 }

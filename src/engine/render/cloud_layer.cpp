@@ -8,6 +8,9 @@
 #include "engine/content/type_builder.h"
 #include "engine/core/random.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/light.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 namespace {
@@ -38,12 +41,20 @@ constexpr float kSmallestPuff = 0.0095F;
 constexpr float kMeltedAt = 1.2F;
 constexpr float kMeltsFrom = 2.6F;
 
+/// A far cloud's picture stands in for it until the eye has moved this much further, as its staleness counts; then
+/// the puffs do, until it is painted again.
+constexpr float kStalestPicture = 3;
+/// Paintings a frame, which after the first take only cells of the same row of the atlas, so that what is sent to
+/// the graphics card again stays small.
+constexpr int kPaintsPerFrame = 3;
+
 }  // namespace
 
 void CloudLayer::Describe(TypeBuilder<CloudLayer>& type) {
     type.Field("material", &CloudLayer::material)
         .Field("period", &CloudLayer::period)
-        .Field("viewDistance", &CloudLayer::viewDistance);
+        .Field("viewDistance", &CloudLayer::viewDistance)
+        .Field("impostorsFrom", &CloudLayer::impostorsFrom);
 }
 
 void CloudLayer::CheckContent() {
@@ -59,10 +70,23 @@ void CloudLayer::OnStarted() {
         }
     }
     m_mesh = Mesh::Create({});
+    if (impostorsFrom > 0 && material->texture) {
+        m_impostors = std::make_unique<CloudImpostors>(material->texture->image());
+        m_impostorMaterial = material->Copy();
+        m_impostorMaterial->shader = "cloud-impostor";
+        m_impostorMaterial->texture = m_impostors->atlas();
+        m_impostorMaterial->order = material->order - 1;
+        m_cardMesh = Mesh::Create({});
+    }
 }
 
 void CloudLayer::OnDestroyed() {
     Destroy(m_mesh);
+    m_impostors.reset();
+    if (m_cardMesh) {
+        Destroy(m_cardMesh);
+        Destroy(m_impostorMaterial);
+    }
 }
 
 Bounds CloudLayer::worldBounds() const {
@@ -88,16 +112,22 @@ CloudLayer::Cloud CloudLayer::Heap(const Bounds& bounds) {
 
 void CloudLayer::Draw(const View& view, DrawList& list) {
     m_seen.clear();
-    for (const Cloud& cloud : m_clouds) {
-        const Vec3 toEye = view.position() - cloud.bounds.center;
+    m_far.clear();
+    m_stale.clear();
+    if (m_impostors) {
+        m_impostors->BeginFrame();
+    }
+    for (std::size_t cloud = 0; cloud < m_clouds.size(); ++cloud) {
+        const Vec3 toEye = view.position() - m_clouds[cloud].bounds.center;
         const glm::ivec3 first(glm::ceil((toEye - viewDistance) / period));
         const glm::ivec3 last(glm::floor((toEye + viewDistance) / period));
         for (int z = first.z; z <= last.z; ++z) {
             for (int x = first.x; x <= last.x; ++x) {
-                Gather(cloud, Vec3(x, 0, z) * period, view);
+                Gather({static_cast<int>(cloud), {x, z}}, view);
             }
         }
     }
+    DrawImpostors(view, list);
     if (m_seen.empty()) {
         return;
     }
@@ -110,10 +140,34 @@ void CloudLayer::Draw(const View& view, DrawList& list) {
     list.AddMesh(*m_mesh, *material, glm::translate(Mat4(1), view.position()));
 }
 
-void CloudLayer::Gather(const Cloud& cloud, const Vec3& shift, const View& view) {
+Vec3 CloudLayer::Shift(const CloudImpostors::Key& key) const {
+    return Vec3(key.period.x, 0, key.period.y) * period;
+}
+
+/// A far cloud is its picture while that is fresh enough, and else its puffs, which a painting then replaces.
+void CloudLayer::Gather(const CloudImpostors::Key& key, const View& view) {
+    const Cloud& cloud = m_clouds[static_cast<std::size_t>(key.cloud)];
+    const Vec3 shift = Shift(key);
     if (!view.Sees({cloud.bounds.center + shift, cloud.bounds.size * 1.6F})) {
         return;
     }
+    const float distance = glm::length(cloud.bounds.center + shift - view.position());
+    if (m_impostors && distance >= impostorsFrom) {
+        const FarCloud far{key, distance, m_impostors->Staleness(key, view.position())};
+        if (far.staleness > 1) {
+            m_stale.push_back(far);
+        }
+        if (far.staleness <= kStalestPicture) {
+            m_impostors->Touch(key);
+            m_far.push_back(far);
+            return;
+        }
+    }
+    GatherPuffs(cloud, shift, view, m_seen);
+}
+
+void CloudLayer::GatherPuffs(const Cloud& cloud, const Vec3& shift, const View& view,
+                             std::vector<SeenPuff>& seen) const {
     for (const Puff& puff : cloud.puffs) {
         const Vec3 fromEye = cloud.base() + shift + puff.offset - view.position();
         const float distance = glm::length(fromEye);
@@ -121,9 +175,73 @@ void CloudLayer::Gather(const Cloud& cloud, const Vec3& shift, const View& view)
         const float opacity = InverseLerp(kMeltedAt, kMeltsFrom, distance / puff.radius) *
                               InverseLerp(lastSeenAt, lastSeenAt * 0.75F, distance);
         if (opacity > 0) {
-            m_seen.push_back({&cloud, &puff, fromEye, distance, opacity, puff.radius * view.PixelsPerMetre(distance)});
+            seen.push_back({&cloud, &puff, fromEye, distance, opacity, puff.radius * view.PixelsPerMetre(distance)});
         }
     }
+}
+
+/// The pictures that are missing come first, the nearest of them first, then the stalest.
+void CloudLayer::PaintImpostors(const View& view) {
+    std::ranges::sort(m_stale, [](const FarCloud& a, const FarCloud& b) {
+        return std::isinf(a.staleness) != std::isinf(b.staleness) ? std::isinf(a.staleness)
+               : std::isinf(a.staleness)                          ? a.distance < b.distance
+                                                                  : a.staleness > b.staleness;
+    });
+    const int row = m_stale.empty() ? 0 : m_impostors->RowOf(m_stale.front().key);
+    int paints = 0;
+    for (const FarCloud& far : m_stale) {
+        if (paints == kPaintsPerFrame) {
+            break;
+        }
+        if (paints == 0 || m_impostors->RowOf(far.key) == row) {
+            Paint(far.key, view);
+            ++paints;
+        }
+    }
+}
+
+void CloudLayer::Paint(const CloudImpostors::Key& key, const View& view) {
+    const Cloud& cloud = m_clouds[static_cast<std::size_t>(key.cloud)];
+    const Vec3 shift = Shift(key);
+    m_painted.clear();
+    GatherPuffs(cloud, shift, view, m_painted);
+    std::ranges::sort(m_painted, std::greater{}, &SeenPuff::distance);
+    std::vector<CloudImpostors::Puff> puffs;
+    for (const SeenPuff& seen : m_painted) {
+        puffs.push_back({.fromEye = seen.fromEye,
+                         .inCloud = seen.puff->offset,
+                         .scale = Vec2(kPuffWidth, 1) * seen.puff->radius,
+                         .picture = seen.puff->picture,
+                         .opacity = seen.opacity});
+    }
+    const Ref<Light> sun = Service<RenderSystem>().sun();
+    const Vec3 center = cloud.bounds.center + shift;
+    m_impostors->Paint(key,
+                       {.eye = view.position(),
+                        .center = center,
+                        .toSun = sun ? -sun->node().forward() : Vec3(0),
+                        .reach = cloud.bounds.size * Vec3(0.5F, 1, 0.5F),
+                        .texelMetres = 1 / (view.PixelsPerMetre(glm::length(center - view.position())) *
+                                            Service<Quality>().renderScale)},
+                       puffs);
+}
+
+/// Far to near, ahead of all the puffs, which are nearer.
+void CloudLayer::DrawImpostors(const View& view, DrawList& list) {
+    if (!m_impostors) {
+        return;
+    }
+    PaintImpostors(view);
+    if (m_far.empty()) {
+        return;
+    }
+    std::ranges::sort(m_far, std::greater{}, &FarCloud::distance);
+    m_cardMesh->Refill([&](MeshData& mesh) {
+        for (const FarCloud& far : m_far) {
+            m_impostors->AddCard(far.key, view.position(), mesh);
+        }
+    });
+    list.AddMesh(*m_cardMesh, *m_impostorMaterial, glm::translate(Mat4(1), view.position()));
 }
 
 /// Puffs stay upright, so that they do not turn as the camera rolls. In place of a normal, each corner is told where

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/render/cloud_impostors.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -13,6 +16,8 @@ public:
     Ref<Material> material;  ///< Its texture holds four puffs, two by two.
     float period = 20000;
     float viewDistance = 30000;
+    /// Clouds further away than this are drawn as one picture each, repainted now and then; 0 keeps them all puffs.
+    float impostorsFrom = 0;
 
     static void Describe(TypeBuilder<CloudLayer>& type);
 
@@ -36,6 +41,13 @@ private:
         Vec3 base() const { return {bounds.center.x, bounds.min().y, bounds.center.z}; }
     };
 
+    /// A far cloud whose picture is drawn in its place, or is due to be painted.
+    struct FarCloud {
+        CloudImpostors::Key key;
+        float distance;
+        float staleness;
+    };
+
     struct SeenPuff {
         const Cloud* cloud;
         const Puff* puff;
@@ -47,11 +59,22 @@ private:
 
     static Cloud Heap(const Bounds& bounds);
     static void AddQuad(const SeenPuff& seen, MeshData& mesh);
-    void Gather(const Cloud& cloud, const Vec3& shift, const View& view);
+    void Gather(const CloudImpostors::Key& key, const View& view);
+    void GatherPuffs(const Cloud& cloud, const Vec3& shift, const View& view, std::vector<SeenPuff>& seen) const;
+    void PaintImpostors(const View& view);
+    void Paint(const CloudImpostors::Key& key, const View& view);
+    void DrawImpostors(const View& view, DrawList& list);
+    Vec3 Shift(const CloudImpostors::Key& key) const;
 
     std::vector<Cloud> m_clouds;
     std::vector<SeenPuff> m_seen;
     Ref<Mesh> m_mesh;
+    std::unique_ptr<CloudImpostors> m_impostors;
+    Ref<Material> m_impostorMaterial;
+    Ref<Mesh> m_cardMesh;
+    std::vector<FarCloud> m_far;
+    std::vector<FarCloud> m_stale;
+    std::vector<SeenPuff> m_painted;
 };
 
 }  // namespace engine

@@ -142,14 +142,16 @@ void Gpu::Bind(const Ref<Texture>& texture, int unit, Surface surface) {
     if (sent != texture->revision()) {
         const std::optional<PixelRegion> change = texture->ChangedSince(sent);
         const glm::ivec2 size(texture->width(), texture->height());
-        if (change && copy.size == size && texture->options().holdsData && halvings == 0) {
+        const bool inPlace = change && copy.size == size && texture->options().holdsData && halvings == 0;
+        if (inPlace) {
             m_uploadedBytes += Upload(texture->image(), *change, texture->options().mipmaps);
         } else {
             m_uploadedBytes += Upload(*texture, halvings);
             copy.size = size;
         }
-        // A user interface reads its pictures' pixels too, and builds its atlas from them.
-        if (surface == Surface::Mesh) {
+        // A user interface reads its pictures' pixels too, and builds its atlas from them. A picture changed in place
+        // is one that is edited as it is drawn: it keeps its pixels, and its upload made no copies to give back.
+        if (surface == Surface::Mesh && !inPlace) {
             const bool large = static_cast<std::int64_t>(texture->width()) * texture->height() >= kLargeReleased;
             texture->ReleasePixels();
             m_releasedPixels = true;
