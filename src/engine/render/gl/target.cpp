@@ -59,7 +59,13 @@ void Target::BindTexture(int unit) const {
 SceneTarget::SceneTarget(PixelSize size, Target::Format format, bool multisampled)
     : m_samples(multisampled ? kSamples : 0), m_picture(size, format) {
     DrawInto();
-    AttachSamples(m_color, GL_COLOR_ATTACHMENT0, Storage(format), size, m_samples);
+    // With one sample a pixel the scene is drawn straight into the picture. A copy into it would make a software
+    // rasteriser finish the whole scene, and copy it on this thread, before the next pass could even be sent.
+    if (multisampled) {
+        AttachSamples(m_color, GL_COLOR_ATTACHMENT0, Storage(format), size, m_samples);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_picture.m_texture, 0);
+    }
     AttachSamples(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size, m_samples);
 }
 
@@ -68,6 +74,9 @@ void SceneTarget::DrawInto() const {
 }
 
 void SceneTarget::Resolve() const {
+    if (!multisampled()) {
+        return;
+    }
     const PixelSize size = m_picture.size();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_picture.m_framebuffer);
