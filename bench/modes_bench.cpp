@@ -116,6 +116,8 @@ void StartUp(benchmark::State& state) {
         while (!HangarReady(game.world())) {
             loop.Turn();
         }
+        // The loop may leave the last picture to finish during the next turn.
+        engine::Service<engine::Display>().Settle();
         state.counters["hangar_s"] = SecondsSince(began);
     }
 }
@@ -170,7 +172,8 @@ private:
 };
 
 /// The CPU column is the time of all the process's threads, the rasteriser's too, and `main_ms` that of the thread
-/// that runs the frames.
+/// that runs the frames. A frame's picture is finished during the next frame, so each measured frame waits for one
+/// picture: the first for the one before the measurement, and the last one's is left out.
 ///
 /// Flies the mode of that hangar button from the battle button on, or stays in the hangar; then measures whole frames.
 ///
