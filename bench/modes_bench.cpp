@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/node.h"
+#include "engine/ui/group.h"
 #include "game_driving.h"
 
 namespace {
@@ -66,12 +67,21 @@ double PeakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// An online mode's jets fly under its search screen, a dimmed backdrop and a panel, until the match starts and the
+/// screen fades out. A player sees the mode without it.
+bool SearchScreenUp(engine::World& world) {
+    const engine::Ref<engine::Node> search = FindActive(world.sceneHolder(), "Search");
+    const engine::Ref<engine::Group> group = search ? search->Find<engine::Group>() : nullptr;
+    return group && group->alpha > 0;
+}
+
 /// The player's aircraft is in the air, from where it gathers speed, and nothing more is on its way in. The jets of the
 /// local matches lose their tag as they come alive, and keep only the name.
 bool PlayerFlies(engine::World& world) {
     engine::Ref<engine::Node> player = engine::Node::FindByTag("Player");
     player = player ? player : FindActive(world.sceneHolder(), "Player");
-    return player && player->activeInHierarchy() && player->Find<engine::Rigidbody>() && !Loading();
+    return player && player->activeInHierarchy() && player->Find<engine::Rigidbody>() && !Loading() &&
+           !SearchScreenUp(world);
 }
 
 const engine::WindowOptions kWindow{.mode = engine::WindowOptions::Mode::Offscreen};
@@ -106,6 +116,8 @@ void StartUp(benchmark::State& state) {
         while (!HangarReady(game.world())) {
             loop.Turn();
         }
+        // The loop may leave the last picture to finish during the next turn.
+        engine::Service<engine::Display>().Settle();
         state.counters["hangar_s"] = SecondsSince(began);
     }
 }
@@ -160,7 +172,8 @@ private:
 };
 
 /// The CPU column is the time of all the process's threads, the rasteriser's too, and `main_ms` that of the thread
-/// that runs the frames.
+/// that runs the frames. A frame's picture is finished during the next frame, so each measured frame waits for one
+/// picture: the first for the one before the measurement, and the last one's is left out.
 ///
 /// Flies the mode of that hangar button from the battle button on, or stays in the hangar; then measures whole frames.
 ///

@@ -1,5 +1,7 @@
 #include "engine/device/display.h"
 
+#include <utility>
+
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -7,6 +9,10 @@ namespace engine {
 Display::Display(const WindowOptions& options)
     : m_offscreen(options.mode == WindowOptions::Mode::Offscreen), m_window(options) {
     FitScreen();
+}
+
+Display::~Display() {
+    Settle();
 }
 
 void Display::FitScreen() const {
@@ -18,9 +24,21 @@ void Display::Show() {
     if (m_window.minimized()) {
         return;
     }
+    // Offscreen, the wait is left to the card's own order: this frame's first look at a picture the last one drew, or
+    // at the latest this frame's sending, which the time of the frame then includes.
+    if (!m_offscreen) {
+        Settle();
+    }
     m_painter.Paint();
+    m_painter.Send();
+    m_pictureOnItsWay = true;
+}
+
+void Display::Settle() {
+    if (!std::exchange(m_pictureOnItsWay, false)) {
+        return;
+    }
     if (m_offscreen) {
-        // Nothing else would wait for the picture, and a frame's time would leave it out.
         Painter::Finish();
     } else {
         m_window.Present();
@@ -28,6 +46,7 @@ void Display::Show() {
 }
 
 Image Display::Capture() {
+    Settle();
     m_painter.Paint();
     return Painter::ReadScreen();
 }

@@ -7,9 +7,14 @@
 namespace engine {
 
 /// Shows the world in a window. Installed in a world, it does so in every frame.
+///
+/// A frame's picture is sent to the graphics card at the end of its drawing and not waited for there: the rasteriser
+/// finishes it while the game makes the next frame, whose own sending waits for it. In a window it is presented at the
+/// next frame's drawing, or before the main loop pauses. Either way every frame's time includes one picture's wait.
 class Display final : public System {
 public:
     explicit Display(const WindowOptions& options);
+    ~Display() override;
 
     const Window& window() const { return m_window; }
     int drawCalls() const { return m_painter.drawCalls(); }
@@ -19,8 +24,13 @@ public:
     /// Gives the Screen the window's size.
     void FitScreen() const;
 
-    /// Each paints the world as it stands.
+    /// Paints the world as it stands and sends the picture on its way. A window first presents the one before.
     void Show();
+
+    /// Waits for the picture on its way, and presents it in a window. Does nothing when there is none.
+    void Settle();
+
+    /// Paints the world as it stands and reads the picture back.
     Image Capture();
 
     void Run(Stage stage) override;
@@ -29,6 +39,7 @@ private:
     bool m_offscreen;
     Window m_window;
     Painter m_painter;
+    bool m_pictureOnItsWay = false;
 };
 
 }  // namespace engine

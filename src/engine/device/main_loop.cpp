@@ -58,6 +58,7 @@ void MainLoop::TakeEvents() {
     m_display.FitScreen();
     if (exposed && paused()) {
         m_display.Show();
+        m_display.Settle();
     }
 }
 
@@ -68,6 +69,12 @@ void MainLoop::WaitForNextFrame() {
 
     // A late frame is not made up for.
     m_nextFrame = std::max(m_nextFrame + length, WallClock::now());
+
+    // With time to spare, the picture is shown before the pause. A late one is left to finish while the next frame is
+    // made, where that frame's drawing waits for it.
+    if (m_nextFrame > WallClock::now()) {
+        m_display.Settle();
+    }
     std::this_thread::sleep_until(m_nextFrame);
 }
 

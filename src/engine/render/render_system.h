@@ -1,10 +1,13 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/system.h"
 
 namespace engine {
@@ -21,6 +24,10 @@ public:
 
     /// Overlays are drawn in the order in which they were added.
     void AddOverlay(const Ref<Overlay>& overlay) { m_overlays.push_back(overlay); }
+
+    /// See Texture::SendAhead. Take returns the pictures asked for since it was last called.
+    void SendAhead(Texture& texture) { m_sentAhead.emplace_back(texture); }
+    std::vector<Ref<Texture>> TakeSentAhead() { return std::exchange(m_sentAhead, {}); }
 
     Ref<Camera> mainCamera() const;
     Environment& environment();
@@ -45,6 +52,7 @@ private:
     std::vector<Ref<Environment>> m_environments;
     std::vector<Ref<Renderer>> m_renderers;
     std::vector<Ref<Overlay>> m_overlays;
+    std::vector<Ref<Texture>> m_sentAhead;
     std::vector<std::pair<View, LayerMask>> m_views;
     Environment m_plainEnvironment;
 };

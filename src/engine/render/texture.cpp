@@ -2,14 +2,10 @@
 
 #include "engine/content/content.h"
 #include "engine/content/type_builder.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 namespace engine {
-namespace {
-
-std::vector<Ref<Texture>> g_sentAhead;
-
-}  // namespace
 
 Ref<Texture> Texture::Create(Image image, const TextureOptions& options) {
     return World::Current().MakeAsset<Texture>("", std::move(image), options);
@@ -81,11 +77,7 @@ std::optional<PixelRegion> Texture::ChangedSince(int revision) const {
 }
 
 void Texture::SendAhead() {
-    g_sentAhead.emplace_back(*this);
-}
-
-std::vector<Ref<Texture>> Texture::TakeSentAhead() {
-    return std::exchange(g_sentAhead, {});
+    Service<RenderSystem>().SendAhead(*this);
 }
 
 void Texture::ReleasePixels() {

@@ -60,8 +60,6 @@ public:
     /// Asks the graphics card to take the picture in its next frame, ahead of its first draw: a model's are needed
     /// once it comes into view, which is in the midst of play, while its load happens behind a curtain or at start-up.
     void SendAhead();
-    /// The pictures asked for since the last call.
-    static std::vector<Ref<Texture>> TakeSentAhead();
 
     /// Lets go of the pixels of an unedited picture from a file, once the graphics card has a copy of them. A large
     /// one would otherwise be held twice, and at full size while the card has it halved.

@@ -8,6 +8,7 @@
 #endif
 
 #include "engine/core/log.h"
+#include "engine/render/render_system.h"
 #include "engine/render/shader_source.h"
 
 namespace engine::gl {
@@ -103,7 +104,7 @@ void Gpu::BeginFrame(int textureLimit) {
         const auto& [texture, halvings] = entry.first;
         return !texture || (halvings != 0 && halvings != textureLimit);
     });
-    for (const Ref<Texture>& texture : Texture::TakeSentAhead()) {
+    for (const Ref<Texture>& texture : Service<RenderSystem>().TakeSentAhead()) {
         if (texture) {
             Bind(texture, 0, Surface::Mesh);
         }

@@ -158,6 +158,12 @@ void Painter::Paint() {
     m_passes->Paint();
 }
 
+void Painter::Send() {
+    m_sent.Wait();
+    m_sent.Set();
+    glFlush();
+}
+
 void Painter::Finish() {
     glFinish();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/render/gl/fence.h"
 #include "engine/render/gl/pass_clock.h"
 #include "engine/render/image.h"
 
@@ -17,6 +18,10 @@ public:
 
     /// Draws every camera, post-processing and the overlays into the context's own framebuffer.
     void Paint();
+
+    /// Sends the picture that Paint made on its way, without waiting for it, once the one sent before it is done. So
+    /// no more than one picture is ever on its way, and a frame that sends one also waits for one.
+    void Send();
 
     /// Waits until the graphics card has done all that it was asked.
     static void Finish();
@@ -36,6 +41,7 @@ private:
     class Passes;
 
     std::unique_ptr<Passes> m_passes;
+    gl::Fence m_sent;
 };
 
 }  // namespace engine

@@ -52,7 +52,8 @@ void Target::BindTexture(int unit) const {
 SceneTarget::SceneTarget(PixelSize size, Target::Format format, bool multisampled)
     : m_samples(multisampled ? kSamples : 0), m_picture(size, format) {
     DrawInto();
-    // With one sample a pixel the scene is drawn straight into its picture, which spares a copy of it every frame.
+    // With one sample a pixel the scene is drawn straight into the picture. A copy into it would make a software
+    // rasteriser finish the whole scene, and copy it on this thread, before the next pass could even be sent.
     if (multisampled) {
         AttachSamples(m_color, GL_COLOR_ATTACHMENT0, Storage(format), size, m_samples);
     } else {

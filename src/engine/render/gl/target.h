@@ -38,7 +38,7 @@ public:
 
     bool multisampled() const { return m_samples > 0; }
 
-    /// Averages the samples into picture().
+    /// Averages the samples into picture(). Without several, the scene is already there.
     void Resolve() const;
 
     const Target& picture() const { return m_picture; }
