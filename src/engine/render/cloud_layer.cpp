@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kPuffsPerCloud = 20;
 constexpr float kPuffWidth = 1.25F;  ///< For a height of 1.
+/// A far cloud's picture holds this many texels along each pixel it covers, so that filtering it twice, onto the scene
+/// and again onto the screen, leaves its puffs as crisp as drawn.
+constexpr float kImpostorTexelsAPixel = 1.5F;
 
 /// Where each puff's picture is not clear, in its square from -1 to 1: within 0.87 of the middle along the axes and the
 /// diagonals, so an octagon 0.92 from it on all sides holds it, blurred by the coarser levels of the picture too.
@@ -222,7 +225,7 @@ void CloudLayer::Paint(const CloudImpostors::Key& key, const View& view) {
                         .toSun = sun ? -sun->node().forward() : Vec3(0),
                         .reach = cloud.bounds.size * Vec3(0.5F, 1, 0.5F),
                         .texelMetres = 1 / (view.PixelsPerMetre(glm::length(center - view.position())) *
-                                            Service<Quality>().renderScale)},
+                                            Service<Quality>().renderScale * kImpostorTexelsAPixel)},
                        puffs);
 }
 
