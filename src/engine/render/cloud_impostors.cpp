@@ -155,7 +155,8 @@ void CloudImpostors::Paint(const Key& key, const Scene& scene, std::span<const P
     };
 
     const Vec3 toLight = ToSun(scene.toSun);
-    std::vector<Sprite> sprites;
+    std::vector<Sprite>& sprites = m_sprites;
+    sprites.clear();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(-std::numeric_limits<float>::max());
     for (const Puff& puff : puffs) {
@@ -199,7 +200,8 @@ void CloudImpostors::Paint(const Key& key, const Scene& scene, std::span<const P
 }
 
 void CloudImpostors::Fill(const Card& card, std::span<const Sprite> sprites) {
-    std::vector<Vec2> cover(static_cast<std::size_t>(card.size.x) * card.size.y);  // Lit share and opacity.
+    std::vector<Vec2>& cover = m_cover;  // Lit share and opacity.
+    cover.assign(static_cast<std::size_t>(card.size.x) * card.size.y, Vec2(0));
     for (const Sprite& sprite : sprites) {
         const float determinant = sprite.across.x * sprite.upward.y - sprite.across.y * sprite.upward.x;
         if (std::abs(determinant) < 1e-6F) {

@@ -88,6 +88,9 @@ private:
     std::vector<Level> m_levels;
     Ref<Texture> m_atlas;
     std::vector<Card> m_cards;  ///< One a cell.
+    /// Kept from one painting to the next, so that a frame's paintings allocate nothing.
+    std::vector<Sprite> m_sprites;
+    std::vector<Vec2> m_cover;
     long m_uses = 0;
     long m_frameStart = 0;
 };

@@ -209,13 +209,13 @@ void CloudLayer::Paint(const CloudImpostors::Key& key, const View& view) {
     m_painted.clear();
     GatherPuffs(cloud, shift, view, m_painted);
     std::ranges::sort(m_painted, std::greater{}, &SeenPuff::distance);
-    std::vector<CloudImpostors::Puff> puffs;
+    m_paintedPuffs.clear();
     for (const SeenPuff& seen : m_painted) {
-        puffs.push_back({.fromEye = seen.fromEye,
-                         .inCloud = seen.puff->offset,
-                         .scale = Vec2(kPuffWidth, 1) * seen.puff->radius,
-                         .picture = seen.puff->picture,
-                         .opacity = seen.opacity});
+        m_paintedPuffs.push_back({.fromEye = seen.fromEye,
+                                  .inCloud = seen.puff->offset,
+                                  .scale = Vec2(kPuffWidth, 1) * seen.puff->radius,
+                                  .picture = seen.puff->picture,
+                                  .opacity = seen.opacity});
     }
     const Ref<Light> sun = Service<RenderSystem>().sun();
     const Vec3 center = cloud.bounds.center + shift;
@@ -226,7 +226,7 @@ void CloudLayer::Paint(const CloudImpostors::Key& key, const View& view) {
                         .reach = cloud.bounds.size * Vec3(0.5F, 1, 0.5F),
                         .texelMetres = 1 / (view.PixelsPerMetre(glm::length(center - view.position())) *
                                             Service<Quality>().renderScale * kImpostorTexelsAPixel)},
-                       puffs);
+                       m_paintedPuffs);
 }
 
 /// Far to near, ahead of all the puffs, which are nearer.

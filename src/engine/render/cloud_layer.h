@@ -75,6 +75,7 @@ private:
     std::vector<FarCloud> m_far;
     std::vector<FarCloud> m_stale;
     std::vector<SeenPuff> m_painted;
+    std::vector<CloudImpostors::Puff> m_paintedPuffs;
 };
 
 }  // namespace engine
