@@ -5,6 +5,14 @@
 #include "engine/render/view.h"
 
 namespace engine {
+namespace {
+
+/// From a point to the farthest corner of a box.
+float FarDistance(const Vec3& point, const Bounds& bounds) {
+    return glm::length(glm::abs(point - bounds.center) + bounds.extents());
+}
+
+}  // namespace
 
 void DrawList::AddMesh(Mesh& mesh, Material& material, const Mat4& localToWorld) {
     AddMesh(mesh, {0, static_cast<std::uint32_t>(mesh.data().indices.size())}, material, localToWorld);
@@ -12,7 +20,7 @@ void DrawList::AddMesh(Mesh& mesh, Material& material, const Mat4& localToWorld)
 
 void DrawList::AddMesh(Mesh& mesh, const MeshPart& part, Material& material, const Mat4& localToWorld) {
     m_items.push_back(
-        {mesh, part, material, nullptr, localToWorld, Transformed(mesh.bounds(), localToWorld), material.order});
+        {mesh, part, material, nullptr, localToWorld, Transformed(mesh.BoundsOf(part), localToWorld), material.order});
 }
 
 void DrawList::AddBatch(const TriangleBatch& batch, const Vec3& center, int order, const Mat4& localToWorld) {
@@ -52,7 +60,7 @@ void DrawList::Sort(const Vec3& eye) {
             continue;
         }
         if (item.material && item.material->blend == Blend::Opaque) {
-            m_solid.push_back({item.order, Distance(eye, item.bounds), index});
+            m_solid.push_back({item.order, FarDistance(eye, item.bounds), index});
         } else {
             m_blended.push_back({item.order, -glm::distance(eye, item.bounds.center), index});
         }

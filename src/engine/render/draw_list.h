@@ -32,8 +32,9 @@ public:
 
     void Clear();
 
-    /// By order; then solid things from near to far, so that hidden pixels cost little, and blended ones from far to
-    /// near.
+    /// By order; then solid things from near to far by the far side of their bounds, so that hidden pixels cost
+    /// little, and blended ones from far to near. By the far side, a room's floor and shell, which lie close round the
+    /// eye, come after what stands in them.
     void Sort(const Vec3& eye);
 
     template <class Visit>

@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <span>
+
 #include "engine/content/type_builder.h"
 #include "engine/scene/world.h"
 
@@ -84,6 +86,38 @@ void Mesh::Take(MeshData data) {
     }
     m_bounds = Bounds::Between(min, max);
     m_data = std::move(data);
+    FindPartBounds();
+}
+
+const Bounds& Mesh::BoundsOf(const MeshPart& part) const {
+    for (std::size_t index = 0; index < m_partBounds.size(); ++index) {
+        const MeshPart& own = m_data.parts[index];
+        if (own.firstIndex == part.firstIndex && own.indexCount == part.indexCount) {
+            return m_partBounds[index];
+        }
+    }
+    return m_bounds;
+}
+
+void Mesh::FindPartBounds() {
+    m_partBounds.clear();
+    if (m_data.parts.size() < 2) {
+        return;
+    }
+    for (const MeshPart& part : m_data.parts) {
+        const auto indices = std::span(m_data.indices).subspan(part.firstIndex, part.indexCount);
+        if (indices.empty()) {
+            m_partBounds.push_back(m_bounds);
+            continue;
+        }
+        Vec3 min = m_data.vertices[indices.front()].position;
+        Vec3 max = min;
+        for (const std::uint32_t index : indices) {
+            min = glm::min(min, m_data.vertices[index].position);
+            max = glm::max(max, m_data.vertices[index].position);
+        }
+        m_partBounds.push_back(Bounds::Between(min, max));
+    }
 }
 
 }  // namespace engine

@@ -34,6 +34,9 @@ public:
     /// In the mesh's own coordinates.
     const Bounds& bounds() const { return m_bounds; }
 
+    /// Of one of the mesh's own parts, in the mesh's coordinates; of the whole mesh for any other part.
+    const Bounds& BoundsOf(const MeshPart& part) const;
+
     /// Empties the mesh but keeps its memory, and has `fill(MeshData&)` make it anew.
     template <class Fill>
     void Refill(const Fill& fill) {
@@ -51,10 +54,12 @@ public:
 
 private:
     void Take(MeshData data);
+    void FindPartBounds();
 
     MeshShape m_shape = MeshShape::Box;
     MeshData m_data;
     Bounds m_bounds;
+    std::vector<Bounds> m_partBounds;  ///< Empty while the mesh is one part.
     int m_revision = 0;
 };
 
