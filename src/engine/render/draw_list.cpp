@@ -18,9 +18,10 @@ void DrawList::AddMesh(Mesh& mesh, Material& material, const Mat4& localToWorld)
     AddMesh(mesh, {0, static_cast<std::uint32_t>(mesh.data().indices.size())}, material, localToWorld);
 }
 
-void DrawList::AddMesh(Mesh& mesh, const MeshPart& part, Material& material, const Mat4& localToWorld) {
-    m_items.push_back(
-        {mesh, part, material, nullptr, localToWorld, Transformed(mesh.BoundsOf(part), localToWorld), material.order});
+void DrawList::AddMesh(Mesh& mesh, const MeshPart& part, Material& material, const Mat4& localToWorld,
+                       bool receivesShadows) {
+    m_items.push_back({mesh, part, material, nullptr, localToWorld, Transformed(mesh.BoundsOf(part), localToWorld),
+                       material.order, receivesShadows});
 }
 
 void DrawList::AddBatch(const TriangleBatch& batch, const Vec3& center, int order, const Mat4& localToWorld) {

@@ -20,10 +20,12 @@ public:
         Mat4 transform;
         Bounds bounds;
         int order = 0;
+        bool receivesShadows = true;
     };
 
     void AddMesh(Mesh& mesh, Material& material, const Mat4& localToWorld);
-    void AddMesh(Mesh& mesh, const MeshPart& part, Material& material, const Mat4& localToWorld);
+    void AddMesh(Mesh& mesh, const MeshPart& part, Material& material, const Mat4& localToWorld,
+                 bool receivesShadows = true);
 
     /// The batch is read later, before the next camera's turn. `center` places it among the other blended things.
     void AddBatch(const TriangleBatch& batch, const Vec3& center, int order = 0, const Mat4& localToWorld = Mat4(1));

@@ -25,6 +25,7 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
     type.Field("mesh", &MeshRenderer::mesh)
         .Field("materials", &MeshRenderer::materials)
         .Field("castShadows", &MeshRenderer::castShadows)
+        .Field("receiveShadows", &MeshRenderer::receiveShadows)
         .Field("detailGroup", &MeshRenderer::detailGroup)
         .Field("coarseMesh", &MeshRenderer::coarseMesh);
 }
@@ -47,7 +48,7 @@ void MeshRenderer::Draw(const View& view, DrawList& list) {
     const Mat4 localToWorld = node().LocalToWorld();
     for (const MeshPart& part : shown.data().parts) {
         if (const Ref<Material> material = MaterialOf(part)) {
-            list.AddMesh(shown, part, *material, localToWorld);
+            list.AddMesh(shown, part, *material, localToWorld, receiveShadows);
         }
     }
 }

@@ -28,6 +28,9 @@ public:
     std::vector<Ref<Material>> materials;
 
     bool castShadows = true;
+    /// Off for what no shadow can reach, such as a room's floor far from anything that casts one: looking a shadow up
+    /// is a good part of the cost of a lit pixel.
+    bool receiveShadows = true;
 
     /// While the group is coarse this stands in for `mesh`; if it is empty, nothing does.
     Ref<DetailGroup> detailGroup;

@@ -200,13 +200,16 @@ TEST_F(PainterTest, EdgesAreSmoothedBySamplesOrByPostProcessing) {
     EXPECT_GT(partlyCovered(), 100);
 }
 
-TEST_F(PainterTest, WhatIsOutOfSightCastsAShadowUntilShadowsAreOff) {
-    Wall(10, "color: [0.6, 0.6, 0.6], roughness: 1");
+TEST_F(PainterTest, WhatIsOutOfSightCastsAShadowUntilShadowsAreOffOrTheSurfaceTakesNone) {
+    MeshRenderer& wall = Wall(10, "color: [0.6, 0.6, 0.6], roughness: 1");
     Place(R"(
 - {name: Sun, components: [Light]}
 - {position: [5, 0, -5], scale: 3, components: [MeshRenderer: {mesh: {shape: box}, materials: [{}]}]})");
     const auto shade = [&] { return LookAt(0.36F, 0.5F).g - LookAt(0.64F, 0.5F).g; };
     EXPECT_GT(shade(), 0.2F);
+    wall.receiveShadows = false;
+    EXPECT_NEAR(shade(), 0, 0.01F);
+    wall.receiveShadows = true;
     quality().shadows = false;
     EXPECT_NEAR(shade(), 0, 0.01F);
 }

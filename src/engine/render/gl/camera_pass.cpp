@@ -149,8 +149,9 @@ void CameraPass::DrawSky(const View& view, const Material& sky) {
 
 void CameraPass::DrawMesh(const DrawList::Item& item) {
     const Material& material = *item.material;
+    const bool shadowed = item.receivesShadows && m_shadowBox && m_shadowBox->Shades(item.bounds);
     const Program* program = Use(material, {.textured = static_cast<bool>(material.texture),
-                                            .shadowed = m_shadowBox && m_shadowBox->Shades(item.bounds),
+                                            .shadowed = shadowed,
                                             .lamps = m_frame.LampsReach(item.bounds.center - m_frame.cameraPosition,
                                                                         glm::length(item.bounds.extents()))});
     const glm::mat3 shape(item.transform);
