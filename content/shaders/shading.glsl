@@ -93,8 +93,7 @@ float Sunlit(vec3 position, vec3 normal) {
 #ifdef SHADOWED
     vec3 point = (uToShadow * vec4(position + (normal * 1.8 + uToSun) * uShadowTexel, 1.0)).xyz;
     point.z = min(point.z, 1.0);
-    vec2 tap = vec2(0.45, 0.3) / vec2(textureSize(uShadowMap, 0));
-    return 0.5 * (texture(uShadowMap, vec3(point.xy + tap, point.z)) + texture(uShadowMap, vec3(point.xy - tap, point.z)));
+    return texture(uShadowMap, vec3(point.xy, point.z));
 #else
     return 1.0;
 #endif
