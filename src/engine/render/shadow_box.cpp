@@ -53,4 +53,14 @@ bool ShadowBox::Shades(const Bounds& bounds) const {
     return gap.x < 0 && gap.y < 0 && gap.z < (lit.center.z > m_center.z ? kLongestShadow : 0);
 }
 
+bool ShadowBox::Covers(const ShadowBox& other) const {
+    // Each box is placed from its own eye, so the same place may differ in the last bits.
+    const auto matches = [&](const Vec3& here, const Vec3& there) {
+        return glm::all(glm::lessThan(glm::abs(here - there), Vec3(texel() * 1e-3F)));
+    };
+    const auto inWorld = [](const ShadowBox& box) { return box.m_center + Vec3(box.m_toLight * Vec4(box.m_eye, 0)); };
+    return m_toLight == other.m_toLight && matches(m_extents, other.m_extents) &&
+           matches(inWorld(*this), inWorld(other));
+}
+
 }  // namespace engine

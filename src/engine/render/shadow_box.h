@@ -27,6 +27,9 @@ public:
     /// Whether a shadow can fall on anything within these bounds.
     bool Shades(const Bounds& bounds) const;
 
+    /// Whether the two cover the same part of the world, though seen from different eyes.
+    bool Covers(const ShadowBox& other) const;
+
 private:
     Mat4 m_toLight;
     Vec3 m_eye;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/camera_pass.h"
 
+#include <algorithm>
+
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 // After gl3.h, whose types it uses.
@@ -43,7 +45,7 @@ void CameraPass::Draw(const Camera& camera, const SceneTarget& target, float out
     m_gpu.passClock().Mark("gather");
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    if (m_shadowBox) {
+    if (m_shadowBox && !ShadowsHold()) {
         DrawShadows();
         m_gpu.passClock().Mark("shadow");
     }
@@ -109,7 +111,23 @@ void CameraPass::Prepare(const Camera& camera, const View& view, float outputSca
     glBufferData(GL_UNIFORM_BUFFER, sizeof m_frame, &m_frame, GL_STREAM_DRAW);
 }
 
+bool CameraPass::ShadowsHold() const {
+    const std::vector<DrawList::Item>& casters = m_list.shadowCasters();
+    const auto same = [](const DrawList::Item& caster, const DrawnCaster& drawn) {
+        return caster.mesh == drawn.mesh && caster.mesh->revision() == drawn.revision &&
+               caster.part.firstIndex == drawn.part.firstIndex && caster.part.indexCount == drawn.part.indexCount &&
+               caster.transform == drawn.transform && caster.material->doubleSided == drawn.doubleSided;
+    };
+    return m_drawnBox && m_shadowBox->Covers(*m_drawnBox) && std::ranges::equal(casters, m_drawnCasters, same);
+}
+
 void CameraPass::DrawShadows() {
+    m_drawnBox = m_shadowBox;
+    m_drawnCasters.clear();
+    for (const DrawList::Item& caster : m_list.shadowCasters()) {
+        m_drawnCasters.push_back(
+            {caster.mesh, caster.mesh->revision(), caster.part, caster.transform, caster.material->doubleSided});
+    }
     m_shadowMap.DrawInto();
     glClearDepthf(1);
     glClear(GL_DEPTH_BUFFER_BIT);

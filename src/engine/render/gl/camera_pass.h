@@ -19,6 +19,9 @@ public:
 private:
     void Prepare(const Camera& camera, const View& view, float outputScale);
     void DrawShadows();
+    /// Whether the shadow map still holds what DrawShadows would draw: the same casters where they were, in a box at
+    /// the same place. A still scene, such as the hangar's jet on its pedestal, draws its shadows once.
+    bool ShadowsHold() const;
     /// Depth always; the colour where asked and the camera's clear mode wants it.
     void Clear(const Camera& camera, bool color) const;
     /// Whether the sky will be drawn over all that the solids leave.
@@ -41,6 +44,17 @@ private:
     std::vector<Ref<Light>> m_lamps;
     FrameBlock m_frame;
     std::optional<ShadowBox> m_shadowBox;
+
+    /// What the shadow map was last drawn of.
+    struct DrawnCaster {
+        Ref<Mesh> mesh;
+        int revision = 0;
+        MeshPart part;
+        Mat4 transform;
+        bool doubleSided = false;
+    };
+    std::vector<DrawnCaster> m_drawnCasters;
+    std::optional<ShadowBox> m_drawnBox;
     TriangleBatch m_batches;  ///< Those that have followed one another since the last mesh.
 };
 
