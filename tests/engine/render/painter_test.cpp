@@ -214,17 +214,19 @@ TEST_F(PainterTest, WhatIsOutOfSightCastsAShadowUntilShadowsAreOffOrTheSurfaceTa
     EXPECT_NEAR(shade(), 0, 0.01F);
 }
 
+// The large caster behind the wall holds the shadow map in place while the small one moves across it.
 TEST_F(PainterTest, AShadowFollowsItsCasterThoughTheMapIsKeptWhileNothingMoves) {
     Wall(10, "color: [0.6, 0.6, 0.6], roughness: 1");
     Place(R"(
 - {name: Sun, components: [Light]}
+- {position: [0, 0, 20], scale: 20, components: [MeshRenderer: {mesh: {shape: box}, materials: [{}]}]}
 - {name: Box, position: [5, 0, -5], scale: 3, components: [MeshRenderer: {mesh: {shape: box}, materials: [{}]}]})");
     const auto shade = [&] { return LookAt(0.36F, 0.5F).g - LookAt(0.64F, 0.5F).g; };
     EXPECT_GT(shade(), 0.2F);
     Camera::Main()->node().SetPosition({0.01F, 0, 0});
     EXPECT_GT(shade(), 0.2F);
-    NodeNamed("Box").SetPosition({5, 40, -5});
-    EXPECT_NEAR(shade(), 0, 0.01F);
+    NodeNamed("Box").SetPosition({-5, 0, -5});
+    EXPECT_LT(shade(), -0.2F);
 }
 
 TEST_F(PainterTest, AModelIsCoarseWhenSmallOrWhenTheFinestLevelIsForbidden) {
