@@ -9,6 +9,11 @@ namespace {
 constexpr std::array<std::uint32_t, 3> kTriangle{0, 1, 2};
 constexpr std::array<std::uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
 
+/// Boxes that merely touch count as overlapping: a pixel on their shared edge may be covered by both.
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
 }  // namespace
 
 bool BatchStyle::operator==(const BatchStyle& other) const {
@@ -48,6 +53,71 @@ void TriangleBatch::Append(const TriangleBatch& other, const Mat4& transform) {
     for (const BatchVertex& vertex : other.m_vertices) {
         m_vertices.push_back({Vec3(transform * Vec4(vertex.position, 1)), vertex.uv, vertex.color});
     }
+}
+
+void TriangleBatch::AppendRegrouped(const TriangleBatch& other) {
+    Regroup(other);
+    const std::size_t base = m_vertices.size();
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        SetStyle(*m_groups[group]);
+        for (const Piece& piece : m_pieces) {
+            if (piece.group == group) {
+                AddIndices(other.indices().subspan(piece.firstIndex, piece.indexCount), base);
+            }
+        }
+    }
+    m_vertices.insert(m_vertices.end(), other.m_vertices.begin(), other.m_vertices.end());
+}
+
+void TriangleBatch::Regroup(const TriangleBatch& other) {
+    m_pieces.clear();
+    m_groups.clear();
+    for (const Run& run : other.m_runs) {
+        for (std::uint32_t first = run.firstIndex; first < run.firstIndex + run.indexCount; first += 3) {
+            Place(run, first, other.BoundsOf(first, 3));
+        }
+    }
+}
+
+void TriangleBatch::Place(const Run& run, std::uint32_t first, const Rect& bounds) {
+    // A triangle may be drawn with the last group that draws something under it, or any after it.
+    const std::ptrdiff_t under = LatestGroupUnder(bounds);
+    if (!m_pieces.empty()) {
+        Piece& last = m_pieces.back();
+        const bool sameRun = last.firstIndex + last.indexCount == first && first > run.firstIndex;
+        if (sameRun && Overlap(last.bounds, bounds) && under <= static_cast<std::ptrdiff_t>(last.group)) {
+            last.indexCount += 3;
+            last.bounds = {glm::min(last.bounds.min, bounds.min), glm::max(last.bounds.max, bounds.max)};
+            return;
+        }
+    }
+    // The earliest group leaves the later ones clear for what comes over it.
+    auto group = static_cast<std::size_t>(std::max<std::ptrdiff_t>(under, 0));
+    for (; group < m_groups.size() && *m_groups[group] != run.style; ++group) {
+    }
+    if (group == m_groups.size()) {
+        m_groups.push_back(&run.style);
+    }
+    m_pieces.push_back({first, 3, bounds, group});
+}
+
+std::ptrdiff_t TriangleBatch::LatestGroupUnder(const Rect& bounds) const {
+    std::ptrdiff_t latest = -1;
+    for (const Piece& piece : m_pieces) {
+        if (static_cast<std::ptrdiff_t>(piece.group) > latest && Overlap(piece.bounds, bounds)) {
+            latest = static_cast<std::ptrdiff_t>(piece.group);
+        }
+    }
+    return latest;
+}
+
+Rect TriangleBatch::BoundsOf(std::uint32_t first, std::uint32_t count) const {
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const std::uint32_t index : indices().subspan(first, count)) {
+        const Vec2 point(m_vertices[index].position);
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    return bounds;
 }
 
 void TriangleBatch::AddIndices(std::span<const std::uint32_t> indices, std::size_t base) {

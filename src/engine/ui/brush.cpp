@@ -75,6 +75,10 @@ void Brush::Fill(const Rect& area) {
     }
 }
 
+void Brush::Plain(const Rect& area) {
+    Quad(Atlas::Patch{}, area);
+}
+
 void Brush::Use(const Atlas::Patch& patch) {
     m_batch.SetStyle({.texture = patch.texture, .clip = m_placement.clip});
 }

@@ -11,6 +11,24 @@ Rect WithAspect(const Rect& area, const Vec2& shape) {
     return {area.center() - half, area.center() + half};
 }
 
+/// The colour that a sliced picture's stretched middle shows, when all the texels that it is filtered from agree, in
+/// the picture and in the copies of it reduced up to four times.
+std::optional<PackedColor> EvenMiddle(const Image& image) {
+    constexpr int kReach = 4;
+    const glm::ivec2 size(image.width(), image.height());
+    const glm::ivec2 from = glm::max(size / 2 - kReach, 0);
+    const glm::ivec2 to = glm::min(size / 2 + kReach, size);
+    const PackedColor color = image.At(from.x, from.y);
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            if (image.At(x, y) != color) {
+                return std::nullopt;
+            }
+        }
+    }
+    return color;
+}
+
 void DrawSliced(Brush& brush, Texture& texture, const Rect& area, float slice) {
     const Vec2 corner(std::min({slice, area.width() / 2, area.height() / 2}));
     const Atlas::Patch patch = brush.atlas().PictureAt(texture, Vec2(2 * slice) * brush.pixelsPerUnit());
@@ -19,14 +37,21 @@ void DrawSliced(Brush& brush, Texture& texture, const Rect& area, float slice) {
     const Vec2 middle = (min + max) / 2.0F;
     const std::array points{min, glm::min(min + corner, middle), glm::max(max - corner, middle), max};
     constexpr std::array kSources{0.0F, 0.5F, 0.5F, 1.0F};
-    const bool isHollow = texture.image().At(texture.width() / 2, texture.height() / 2).a == 0;
+    const std::optional<PackedColor> middleColor = EvenMiddle(texture.image());
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            if (isHollow && x == 1 && y == 1) {
-                continue;
+            const Rect cell{{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}};
+            if (x != 1 || y != 1) {
+                brush.Quad(patch, cell, {{kSources[x], kSources[y]}, {kSources[x + 1], kSources[y + 1]}});
+            } else if (!middleColor) {
+                brush.Quad(patch, cell, {Vec2(0.5F), Vec2(0.5F)});
+            } else if (middleColor->a != 0) {
+                // The middle shows one colour stretched, and is usually most of a panel: reading it from the picture
+                // for each of its pixels would cost more than all the rest.
+                brush.SetShade(Unpack(*middleColor));
+                brush.Plain(cell);
+                brush.SetShade({});
             }
-            brush.Quad(patch, {{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}},
-                       {{kSources[x], kSources[y]}, {kSources[x + 1], kSources[y + 1]}});
         }
     }
 }

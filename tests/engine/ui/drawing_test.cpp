@@ -108,13 +108,23 @@ TEST_F(DrawingTest, TextKeepsToItsSideAndShrinksToFit) {
     EXPECT_NEAR(DrawAndMeasure().second.min.x, 300, 2);
 }
 
-TEST_F(DrawingTest, PicturesAndTextShareOneDrawCallAndFadeWithTheirGroups) {
+TEST_F(DrawingTest, PanelsSideBySideShareTheDrawCallsOfOneAndFadeWithTheirGroups) {
     PlaceOnCanvas(R"([{name: Outer, components: [Group: {alpha: 0.5}], children: [
         {name: Gear, template: ui-icon-button},
-        {name: Label, components: [Group: {alpha: 0.5}, Text: {text: Last, outline: 1, opacity: 0.5}]}]}])");
-    EXPECT_EQ(Draw().runs().size(), 1U);
+        {name: Label, components: [Group: {alpha: 0.5}, Text: {text: Last, outline: 1, opacity: 0.5}]}]},
+      {name: Row, components: [Group: {alpha: 0}], children: [
+        {name: A, template: ui-icon-button, components: [RectTransform: {position: [-300, 0]}]},
+        {name: B, template: ui-icon-button, components: [RectTransform: {position: [200, 0]}]},
+        {name: C, template: ui-icon-button, components: [RectTransform: {position: [300, 100]}]}]}])");
+    // A panel's plain middle lies between the picture's edges and the icon over it.
+    const std::size_t forOne = Draw().runs().size();
+    EXPECT_LE(forOne, 3U);
     EXPECT_NEAR(Draw().vertices().back().color.a, 32, 1);
+
     Get<Group>("Outer").alpha = 0;
+    Get<Group>("Row").alpha = 1;
+    EXPECT_LE(Draw().runs().size(), forOne);
+    Get<Group>("Row").alpha = 0;
     EXPECT_TRUE(Draw().empty());
 }
 
