@@ -53,7 +53,60 @@ bool AnyVisible(const Image& image, glm::ivec2 from, glm::ivec2 to) {
     return false;
 }
 
+/// A premultiplied texel, which is what filtering blends.
+Vec4 Premultiplied(const PackedColor& texel) {
+    return Vec4(Vec3(texel.r, texel.g, texel.b) * (texel.a / 255.0F), texel.a);
+}
+
+/// Whether the texels of `row` from `from` to `to` lie within a step of the straight line between those two.
+bool ChangesEvenly(const Image& image, int from, int to) {
+    const Vec4 start = Premultiplied(image.At(from, 0));
+    const Vec4 end = Premultiplied(image.At(to, 0));
+    for (int x = from + 1; x < to; ++x) {
+        const Vec4 between = glm::mix(start, end, static_cast<float>(x - from) / static_cast<float>(to - from));
+        if (glm::any(glm::greaterThan(glm::abs(Premultiplied(image.At(x, 0)) - between), Vec4(0.5F)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Atlas::Gradient> GradientIn(const Image& image) {
+    for (int y = 1; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.At(x, y) != image.At(x, 0)) {
+                return std::nullopt;
+            }
+        }
+    }
+    // Filtering blends neighbouring texels evenly, so a stop at each texel would be exact; those that lie on the line
+    // between their neighbours are left out.
+    const auto at = [&](int x) { return std::pair((x + 0.5F) / static_cast<float>(image.width()), image.At(x, 0)); };
+    Atlas::Gradient gradient{{at(0)}};
+    int from = 0;
+    for (int x = 1; x < image.width(); ++x) {
+        if (x + 1 == image.width() || !ChangesEvenly(image, from, x + 1)) {
+            gradient.stops.push_back(at(x));
+            from = x;
+        }
+    }
+    return gradient;
+}
+
 }  // namespace
+
+bool Atlas::Reduces(const Texture& picture, const Vec2& pixels) {
+    return picture.width() > kDensest * pixels.x && picture.height() > kDensest * pixels.y &&
+           std::min(picture.width(), picture.height()) > 4;
+}
+
+const std::optional<Atlas::Gradient>& Atlas::GradientOf(const Texture& picture) {
+    const auto [entry, isNew] = m_gradients.try_emplace(picture.instanceId());
+    if (isNew) {
+        entry->second = GradientIn(picture.image());
+    }
+    return entry->second;
+}
 
 std::uint64_t Atlas::Coverage(const Texture& picture, int margin) {
     constexpr int kCells = 8;
@@ -89,6 +142,7 @@ void Atlas::Reset() {
     m_glyphs.clear();
     m_pictures.clear();
     m_coverage.clear();
+    m_gradients.clear();
     m_cursor = {};
     m_shelfHeight = 0;
     m_overflowed = false;

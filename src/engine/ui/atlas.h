@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/texture.h"
@@ -27,6 +28,11 @@ public:
         Vec2 size;
     };
 
+    /// A picture that changes along its width only, as the colours at the texels between which it changes evenly.
+    struct Gradient {
+        std::vector<std::pair<float, PackedColor>> stops;  ///< Where, in 0..1 of the width, and the colour there.
+    };
+
     /// Glyphs are kept for this many pen positions within a pixel, which keeps small text evenly spaced.
     static constexpr int kPhases = 3;
 
@@ -45,6 +51,12 @@ public:
     /// Which cells of an 8 by 8 grid over `picture` hold anything visible within `margin` texels, one bit a cell, row
     /// by row from the bottom left. Cells that hold nothing need not be drawn.
     std::uint64_t Coverage(const Texture& picture, int margin);
+
+    /// Whether a picture shown about `pixels` large is read from a reduced copy.
+    static bool Reduces(const Texture& picture, const Vec2& pixels);
+
+    /// The picture as a gradient, or nothing when its rows differ.
+    const std::optional<Gradient>& GradientOf(const Texture& picture);
 
     /// Whether the patch lies in the atlas's own texture, rather than being a picture too large for it.
     bool Holds(const Patch& patch) const { return patch.texture == m_texture; }
@@ -70,6 +82,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
     std::unordered_map<std::uint64_t, Patch> m_pictures;
     std::unordered_map<std::uint64_t, std::uint64_t> m_coverage;
+    std::unordered_map<std::uint64_t, std::optional<Gradient>> m_gradients;
 };
 
 }  // namespace engine

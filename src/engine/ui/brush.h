@@ -43,6 +43,9 @@ public:
     /// sharp as a quad's.
     void Plain(const Rect& area);
 
+    /// A plain rectangle whose shade goes evenly from `left` to `right`.
+    void Band(const Rect& area, const PackedColor& left, const PackedColor& right);
+
 private:
     void Use(const Atlas::Patch& patch);
     BatchVertex Vertex(const Atlas::Patch& patch, const Corner& corner) const;

@@ -118,6 +118,33 @@ void DrawTrimmed(Brush& brush, Texture& picture, const Rect& area, const Vec2& s
     }
 }
 
+/// Draws a picture that changes along its width only without reading it, as plain bands between its stops. Filtering
+/// holds the colour of the outer texels out to the edges.
+bool DrawnAsGradient(Brush& brush, const Texture& picture, const Rect& area) {
+    const Vec2 pixels = area.size() * brush.pixelsPerUnit();
+    if (!IsAxisAligned(brush.placement().toScreen) || Atlas::Reduces(picture, pixels)) {
+        return false;
+    }
+    const std::optional<Atlas::Gradient>& gradient = brush.atlas().GradientOf(picture);
+    if (!gradient) {
+        return false;
+    }
+    const auto band = [&](float from, float to, const PackedColor& left, const PackedColor& right) {
+        if (left.a != 0 || right.a != 0) {
+            brush.Band({{glm::mix(area.min.x, area.max.x, from), area.min.y},
+                        {glm::mix(area.min.x, area.max.x, to), area.max.y}},
+                       left, right);
+        }
+    };
+    const auto& stops = gradient->stops;
+    band(0, stops.front().first, stops.front().second, stops.front().second);
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        band(stops[i - 1].first, stops[i].first, stops[i - 1].second, stops[i].second);
+    }
+    band(stops.back().first, 1, stops.back().second, stops.back().second);
+    return true;
+}
+
 }  // namespace
 
 void Picture::Describe(TypeBuilder<Picture>& type) {
@@ -143,7 +170,7 @@ void Picture::Draw(Brush& brush) const {
         brush.Fill(filled);
     } else if (slice > 0) {
         DrawSliced(brush, *texture, filled, slice);
-    } else {
+    } else if (m_fill < 1 || !DrawnAsGradient(brush, *texture, area)) {
         DrawTrimmed(brush, *texture, area, shown);
     }
 }

@@ -128,6 +128,36 @@ TEST_F(DrawingTest, PanelsSideBySideShareTheDrawCallsOfOneAndFadeWithTheirGroups
     EXPECT_TRUE(Draw().empty());
 }
 
+TEST_F(DrawingTest, AGradientIsDrawnAsPlainBandsThatMatchItsTexels) {
+    PlaceOnCanvas(
+        "[{name: Shade, components: [RectTransform: {pin: 0, size: [640, 100]}, Picture: {texture: fade-left}]}]");
+    const TriangleBatch& batch = Draw();
+    ASSERT_EQ(batch.runs().size(), 1U);
+    EXPECT_FALSE(batch.runs()[0].style.texture);
+    // Far fewer bands than texels, and along them the colour at each texel's centre is within a step of the texel's.
+    const Image& picture = Get<Picture>("Shade").texture->image();
+    EXPECT_LT(batch.vertices().size(), 4U * picture.width() / 2);
+    const auto alphaAt = [&](float x) {
+        for (std::size_t i = 0; i + 3 < batch.vertices().size(); i += 4) {
+            const float left = batch.vertices()[i].position.x;
+            const float right = batch.vertices()[i + 1].position.x;
+            if (x >= left && x <= right) {
+                const float t = (x - left) / (right - left);
+                return glm::mix(static_cast<float>(batch.vertices()[i].color.a),
+                                static_cast<float>(batch.vertices()[i + 1].color.a), t);
+            }
+        }
+        return 0.0F;
+    };
+    for (int x = 0; x < picture.width(); ++x) {
+        EXPECT_NEAR(alphaAt((x + 0.5F) * 640 / picture.width()), picture.At(x, 0).a, 1.5F) << x;
+    }
+
+    // A picture whose rows differ is no gradient.
+    Get<Picture>("Shade").texture = Load<Texture>("disc");
+    EXPECT_TRUE(Draw().runs()[0].style.texture);
+}
+
 TEST_F(DrawingTest, AFullAtlasStartsAfreshWithoutLosingAGlyph) {
     PlaceOnCanvas("[{name: Label, components: [Text: {text: ABCDEFGHIJKLMNOPQRSTUVWXYZ}]}]");
     for (float size = 150; size < 200; size += 2) {
