@@ -9,9 +9,10 @@ namespace {
 constexpr std::array<std::uint32_t, 3> kTriangle{0, 1, 2};
 constexpr std::array<std::uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
 
-/// Boxes that merely touch count as overlapping: a pixel on their shared edge may be covered by both.
+/// Boxes that merely touch do not overlap: the rasteriser gives a pixel centre on the edge between them to one side
+/// only, so neighbours such as a panel's cells never blend into the same pixel.
 bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 }  // namespace

@@ -95,9 +95,13 @@ std::optional<Atlas::Gradient> GradientIn(const Image& image) {
 
 }  // namespace
 
-bool Atlas::Reduces(const Texture& picture, const Vec2& pixels) {
-    return picture.width() > kDensest * pixels.x && picture.height() > kDensest * pixels.y &&
-           std::min(picture.width(), picture.height()) > 4;
+int Atlas::Halvings(const Texture& picture, const Vec2& pixels) {
+    int level = 0;
+    for (Vec2 size(picture.width(), picture.height());
+         size.x > kDensest * pixels.x && size.y > kDensest * pixels.y && std::min(size.x, size.y) > 4; size /= 2) {
+        ++level;
+    }
+    return level;
 }
 
 const std::optional<Atlas::Gradient>& Atlas::GradientOf(const Texture& picture) {
@@ -150,11 +154,8 @@ void Atlas::Reset() {
 }
 
 Atlas::Patch Atlas::PictureAt(Texture& picture, const Vec2& pixels) {
-    int level = 0;
-    Vec2 size(picture.width(), picture.height());
-    for (; size.x > kDensest * pixels.x && size.y > kDensest * pixels.y && std::min(size.x, size.y) > 4; size /= 2) {
-        ++level;
-    }
+    const int level = Halvings(picture, pixels);
+    const Vec2 size = Vec2(picture.width(), picture.height()) / std::exp2(static_cast<float>(level));
     if (size.x * size.y > kLargestPicture * kLargestPicture / 4.0F || std::max(size.x, size.y) > kLargestPicture) {
         return {picture};
     }

@@ -52,8 +52,8 @@ public:
     /// by row from the bottom left. Cells that hold nothing need not be drawn.
     std::uint64_t Coverage(const Texture& picture, int margin);
 
-    /// Whether a picture shown about `pixels` large is read from a reduced copy.
-    static bool Reduces(const Texture& picture, const Vec2& pixels);
+    /// How often a picture shown about `pixels` large is halved for its copy.
+    static int Halvings(const Texture& picture, const Vec2& pixels);
 
     /// The picture as a gradient, or nothing when its rows differ.
     const std::optional<Gradient>& GradientOf(const Texture& picture);

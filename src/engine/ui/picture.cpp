@@ -11,13 +11,8 @@ Rect WithAspect(const Rect& area, const Vec2& shape) {
     return {area.center() - half, area.center() + half};
 }
 
-/// The colour that a sliced picture's stretched middle shows, when all the texels that it is filtered from agree, in
-/// the picture and in the copies of it reduced up to four times.
-std::optional<PackedColor> EvenMiddle(const Image& image) {
-    constexpr int kReach = 4;
-    const glm::ivec2 size(image.width(), image.height());
-    const glm::ivec2 from = glm::max(size / 2 - kReach, 0);
-    const glm::ivec2 to = glm::min(size / 2 + kReach, size);
+/// The one colour of the texels from `from` to `to` (exclusive), if they have one.
+std::optional<PackedColor> EvenIn(const Image& image, const glm::ivec2& from, const glm::ivec2& to) {
     const PackedColor color = image.At(from.x, from.y);
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
@@ -29,26 +24,46 @@ std::optional<PackedColor> EvenMiddle(const Image& image) {
     return color;
 }
 
+/// The colour that a stretched cell of a sliced picture shows (x or y 1, counted from the bottom left), when all the
+/// texels that it is filtered from agree: those of its half across the stretch, and the band about the middle that
+/// filtering its copy, halved `halvings` times, reads along it.
+std::optional<PackedColor> EvenCell(const Image& image, int x, int y, int halvings) {
+    const int reach = 1 << halvings;
+    const glm::ivec2 size(image.width(), image.height());
+    const glm::ivec2 half = size / 2;
+    const auto span = [&](int cell, int middle, int side, bool fromTop) {
+        if (cell == 1) {
+            return std::pair(std::max(middle - reach, 0), std::min(middle + reach, side));
+        }
+        return (cell == 0) == fromTop ? std::pair(middle, side) : std::pair(0, middle);
+    };
+    const auto [left, right] = span(x, half.x, size.x, false);
+    const auto [top, bottom] = span(y, half.y, size.y, true);
+    return EvenIn(image, {left, top}, {right, bottom});
+}
+
 void DrawSliced(Brush& brush, Texture& texture, const Rect& area, float slice) {
     const Vec2 corner(std::min({slice, area.width() / 2, area.height() / 2}));
-    const Atlas::Patch patch = brush.atlas().PictureAt(texture, Vec2(2 * slice) * brush.pixelsPerUnit());
+    const Vec2 pixels = Vec2(2 * slice) * brush.pixelsPerUnit();
+    const Atlas::Patch patch = brush.atlas().PictureAt(texture, pixels);
+    const int halvings = Atlas::Halvings(texture, pixels);
     const Vec2 min = brush.Snapped(area.min);
     const Vec2 max = brush.Snapped(area.max);
     const Vec2 middle = (min + max) / 2.0F;
     const std::array points{min, glm::min(min + corner, middle), glm::max(max - corner, middle), max};
     constexpr std::array kSources{0.0F, 0.5F, 0.5F, 1.0F};
-    const std::optional<PackedColor> middleColor = EvenMiddle(texture.image());
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const Rect cell{{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}};
-            if (x != 1 || y != 1) {
-                brush.Quad(patch, cell, {{kSources[x], kSources[y]}, {kSources[x + 1], kSources[y + 1]}});
-            } else if (!middleColor) {
-                brush.Quad(patch, cell, {Vec2(0.5F), Vec2(0.5F)});
-            } else if (middleColor->a != 0) {
-                // The middle shows one colour stretched, and is usually most of a panel: reading it from the picture
-                // for each of its pixels would cost more than all the rest.
-                brush.SetShade(Unpack(*middleColor));
+            const Rect source{{kSources[x], kSources[y]}, {kSources[x + 1], kSources[y + 1]}};
+            const std::optional<PackedColor> even =
+                x == 1 || y == 1 ? EvenCell(texture.image(), x, y, halvings) : std::optional<PackedColor>();
+            if (!even) {
+                brush.Quad(patch, cell, source);
+            } else if (even->a != 0) {
+                // What is stretched shows one colour, and is usually most of a panel: reading it from the picture for
+                // each of its pixels would cost more than all the rest.
+                brush.SetShade(Unpack(*even));
                 brush.Plain(cell);
                 brush.SetShade({});
             }
@@ -122,7 +137,7 @@ void DrawTrimmed(Brush& brush, Texture& picture, const Rect& area, const Vec2& s
 /// holds the colour of the outer texels out to the edges.
 bool DrawnAsGradient(Brush& brush, const Texture& picture, const Rect& area) {
     const Vec2 pixels = area.size() * brush.pixelsPerUnit();
-    if (!IsAxisAligned(brush.placement().toScreen) || Atlas::Reduces(picture, pixels)) {
+    if (!IsAxisAligned(brush.placement().toScreen) || Atlas::Halvings(picture, pixels) > 0) {
         return false;
     }
     const std::optional<Atlas::Gradient>& gradient = brush.atlas().GradientOf(picture);

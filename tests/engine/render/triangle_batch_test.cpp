@@ -40,8 +40,10 @@ TEST(TriangleBatchTest, RegroupingJoinsRunsOfAStyleOnlyPastWhatDoesNotOverlap) {
           {false, {50, 0}, 'e'},
           {true, {50, 0}, 'f'}},
          "ad|be|cf"},
-        // What lies over something of another style stays after it, even when touching only at an edge.
+        // What lies over something of another style stays after it; what only touches it at an edge need not.
         {{{true, {0, 0}, 'a'}, {false, {5, 5}, 'b'}, {true, {10, 10}, 'c'}}, "a|b|c"},
+        {{{true, {0, 0}, 'a'}, {false, {10, 0}, 'b'}, {true, {20, 0}, 'c'}, {false, {15, 5}, 'd'}}, "ac|bd"},
+        {{{true, {0, 0}, 'a'}, {false, {10, 0}, 'b'}, {true, {15, 0}, 'c'}}, "a|b|c"},
         {{{false, {0, 0}, 'a'}, {true, {30, 0}, 'b'}, {false, {30, 0}, 'c'}, {true, {0, 0}, 'd'}}, "a|bd|c"},
     };
     for (const Case& test : cases) {

@@ -43,11 +43,29 @@ TEST_F(DrawingTest, AFillCoversItsShareFromItsOwnSide) {
     }
 }
 
-TEST_F(DrawingTest, ASlicedFrameLeavesOutItsClearMiddle) {
-    PlaceOnCanvas(
-        "[{name: Frame, components: [RectTransform: {size: 100}, Picture: {texture: panel-round, slice: 10}]}]");
+TEST_F(DrawingTest, ASlicedFrameLeavesOutItsClearMiddleAndReadsItsPictureOnlyWhereItVaries) {
+    PlaceOnCanvas(R"([{name: Frame, components: [RectTransform: {size: 100},
+                                                 Picture: {texture: panel-round, slice: 10, color: "#80c0ff"}]}])");
     EXPECT_NEAR(DrawAndMeasure().first, 100 * 100, 1);
+
+    // A chamfered panel's straight edges and middle are plain, in its colour; only its corners read the picture.
+    Get<Picture>("Frame").texture = Load<Texture>("panel-chamfer");
+    Get<Picture>("Frame").slice = 13;
+    const TriangleBatch& batch = Draw();
+    float textured = 0;
+    for (const TriangleBatch::Run& run : batch.runs()) {
+        for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount && run.style.texture; i += 3) {
+            const auto at = [&](std::uint32_t k) { return batch.vertices()[batch.indices()[i + k]].position; };
+            textured += glm::length(glm::cross(at(1) - at(0), at(2) - at(0))) / 2;
+        }
+        if (!run.style.texture) {
+            EXPECT_EQ(batch.vertices()[batch.indices()[run.firstIndex]].color, (PackedColor{128, 192, 255, 255}));
+        }
+    }
+    EXPECT_NEAR(textured, 4 * 13 * 13, 1);
+
     Get<Picture>("Frame").texture = Load<Texture>("panel-round-line");
+    Get<Picture>("Frame").slice = 10;
     EXPECT_NEAR(DrawAndMeasure().first, 100 * 100 - 80 * 80, 1);
 }
 
