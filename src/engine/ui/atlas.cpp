@@ -53,6 +53,21 @@ bool AnyVisible(const Image& image, glm::ivec2 from, glm::ivec2 to) {
     return false;
 }
 
+/// The one colour of the pixels of `image` in the rectangle from `from` to `to` (exclusive), if they have one.
+std::optional<PackedColor> EvenIn(const Image& image, glm::ivec2 from, glm::ivec2 to) {
+    from = glm::max(from, 0);
+    to = glm::min(to, glm::ivec2(image.width(), image.height()));
+    const PackedColor color = image.At(from.x, from.y);
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            if (image.At(x, y) != color) {
+                return std::nullopt;
+            }
+        }
+    }
+    return color;
+}
+
 /// A premultiplied texel, which is what filtering blends.
 Vec4 Premultiplied(const PackedColor& texel) {
     return Vec4(Vec3(texel.r, texel.g, texel.b) * (texel.a / 255.0F), texel.a);
@@ -112,27 +127,33 @@ const std::optional<Atlas::Gradient>& Atlas::GradientOf(const Texture& picture) 
     return entry->second;
 }
 
-std::uint64_t Atlas::Coverage(const Texture& picture, int margin) {
-    constexpr int kCells = 8;
-    const auto [entry, isNew] = m_coverage.try_emplace(std::uint64_t(picture.instanceId()) << 16U | margin);
+const Atlas::Cells& Atlas::CellsOf(const Texture& picture, int margin) {
+    constexpr int kSide = Cells::kSide;
+    const auto [entry, isNew] = m_cells.try_emplace(std::uint64_t(picture.instanceId()) << 16U | margin);
+    Cells& cells = entry->second;
     if (!isNew) {
-        return entry->second;
+        return cells;
     }
     const Image& image = picture.image();
     const glm::ivec2 size(image.width(), image.height());
-    std::uint64_t covered = 0;
-    for (int row = 0; row < kCells; ++row) {
-        for (int column = 0; column < kCells; ++column) {
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
             // Rows count from the bottom, and the picture's from the top.
-            const glm::ivec2 from(size.x * column / kCells, size.y * (kCells - 1 - row) / kCells);
-            const glm::ivec2 to(size.x * (column + 1) / kCells, size.y * (kCells - row) / kCells);
-            if (size.x < kCells || size.y < kCells || AnyVisible(image, from - margin, to + margin)) {
-                covered |= std::uint64_t{1} << (row * kCells + column);
+            const glm::ivec2 from(size.x * column / kSide, size.y * (kSide - 1 - row) / kSide);
+            const glm::ivec2 to(size.x * (column + 1) / kSide, size.y * (kSide - row) / kSide);
+            const std::uint64_t bit = std::uint64_t{1} << (row * kSide + column);
+            if (size.x < kSide || size.y < kSide || AnyVisible(image, from - margin, to + margin)) {
+                cells.visible |= bit;
+            }
+            const std::optional<PackedColor> even =
+                size.x < kSide || size.y < kSide ? std::nullopt : EvenIn(image, from - margin, to + margin);
+            if ((cells.visible & bit) != 0 && even) {
+                cells.even |= bit;
+                cells.colors.at(row * kSide + column) = *even;
             }
         }
     }
-    entry->second = covered;
-    return covered;
+    return cells;
 }
 
 void Atlas::Reset() {
@@ -145,7 +166,7 @@ void Atlas::Reset() {
     }
     m_glyphs.clear();
     m_pictures.clear();
-    m_coverage.clear();
+    m_cells.clear();
     m_gradients.clear();
     m_cursor = {};
     m_shelfHeight = 0;

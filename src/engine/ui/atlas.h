@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 
@@ -48,9 +49,16 @@ public:
     /// A blurred, wider copy of the glyph, to lay under it.
     const Glyph& Halo(const Font& font, char32_t character, int pixelsPerEm);
 
-    /// Which cells of an 8 by 8 grid over `picture` hold anything visible within `margin` texels, one bit a cell, row
-    /// by row from the bottom left. Cells that hold nothing need not be drawn.
-    std::uint64_t Coverage(const Texture& picture, int margin);
+    /// What the cells of an 8 by 8 grid over a picture hold within a margin of texels around them, one bit a cell,
+    /// row by row from the bottom left.
+    struct Cells {
+        static constexpr int kSide = 8;
+
+        std::uint64_t visible = 0;  ///< Those that hold anything visible. The others need not be drawn.
+        std::uint64_t even = 0;     ///< Visible ones of one colour throughout, which need not be read texel by texel.
+        std::array<PackedColor, kSide * kSide> colors;  ///< That colour, for the even ones.
+    };
+    const Cells& CellsOf(const Texture& picture, int margin);
 
     /// How often a picture shown about `pixels` large is halved for its copy.
     static int Halvings(const Texture& picture, const Vec2& pixels);
@@ -81,7 +89,7 @@ private:
     Patch m_white;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
     std::unordered_map<std::uint64_t, Patch> m_pictures;
-    std::unordered_map<std::uint64_t, std::uint64_t> m_coverage;
+    std::unordered_map<std::uint64_t, Cells> m_cells;
     std::unordered_map<std::uint64_t, std::optional<Gradient>> m_gradients;
 };
 

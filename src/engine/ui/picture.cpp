@@ -94,7 +94,8 @@ bool IsAxisAligned(const Mat4& toScreen) {
 }
 
 /// Draws the part of `picture` up to `shown` (0..1) over `area` as it would be whole, but leaves out the cells of it
-/// that hold nothing visible, such as the inside of a ring: an overlay's cost is the pixels that it covers.
+/// that hold nothing visible, such as the inside of a ring, and reads none of those that hold one colour, such as the
+/// inside of a disc: an overlay's cost is the pixels that it covers, and more for those read from a picture.
 void DrawTrimmed(Brush& brush, Texture& picture, const Rect& area, const Vec2& shown) {
     constexpr int kCells = 8;
     const Vec2 pixels = area.size() * brush.pixelsPerUnit();
@@ -106,26 +107,41 @@ void DrawTrimmed(Brush& brush, Texture& picture, const Rect& area, const Vec2& s
     }
     // Reduced copies and bilinear filtering reach this far beyond a cell.
     const float texelsPerPixel = std::max(picture.width() / pixels.x, picture.height() / pixels.y);
-    const std::uint64_t coverage = brush.atlas().Coverage(picture, 2 * static_cast<int>(std::ceil(texelsPerPixel)) + 2);
-    const auto rowOf = [&](int row) { return static_cast<unsigned>(coverage >> (row * kCells)) & 0xFFU; };
+    const Atlas::Cells& cells = brush.atlas().CellsOf(picture, 2 * static_cast<int>(std::ceil(texelsPerPixel)) + 2);
+    // Cells alike are drawn together: empty ones not at all, even ones plain in their colour, the rest from the
+    // picture.
+    const auto kind = [&](int row, int column) {
+        const int cell = row * kCells + column;
+        const bool even = (cells.even >> cell & 1U) != 0;
+        return std::tuple((cells.visible >> cell & 1U) != 0, even, even ? cells.colors.at(cell) : PackedColor{});
+    };
+    const auto rowsAlike = [&](int a, int b) {
+        for (int column = 0; column < kCells; ++column) {
+            if (kind(a, column) != kind(b, column)) {
+                return false;
+            }
+        }
+        return true;
+    };
     for (int row = 0; row < kCells;) {
-        // Rows alike are drawn as one band.
-        const unsigned cells = rowOf(row);
         int end = row + 1;
-        for (; end < kCells && rowOf(end) == cells; ++end) {
+        for (; end < kCells && rowsAlike(row, end); ++end) {
         }
         for (int column = 0; column < kCells;) {
-            if ((cells >> column & 1U) == 0) {
-                ++column;
-                continue;
-            }
+            const auto [visible, even, color] = kind(row, column);
             int last = column + 1;
-            for (; last < kCells && (cells >> last & 1U) != 0; ++last) {
+            for (; last < kCells && kind(row, last) == kind(row, column); ++last) {
             }
             const Rect source{Vec2(static_cast<float>(column), static_cast<float>(row)) / float{kCells},
                               glm::min(Vec2(static_cast<float>(last), static_cast<float>(end)) / float{kCells}, shown)};
-            if (source.min.x < source.max.x) {
-                brush.Quad(patch, {area.min + area.size() * source.min, area.min + area.size() * source.max}, source);
+            const Rect cell{area.min + area.size() * source.min, area.min + area.size() * source.max};
+            if (!visible || source.min.x >= source.max.x) {
+            } else if (!even) {
+                brush.Quad(patch, cell, source);
+            } else {
+                brush.SetShade(Unpack(color));
+                brush.Plain(cell);
+                brush.SetShade({});
             }
             column = last;
         }

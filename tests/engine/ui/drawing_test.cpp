@@ -25,6 +25,21 @@ protected:
         return {area, box};
     }
 
+    /// The area drawn with and without reading a texture, and checks that what reads none has `color`.
+    std::pair<float, float> TexturedAndPlainAreas(const PackedColor& color) {
+        const TriangleBatch& batch = Draw();
+        std::pair<float, float> areas;
+        for (const TriangleBatch::Run& run : batch.runs()) {
+            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+                const auto at = [&](std::uint32_t k) { return batch.vertices()[batch.indices()[i + k]].position; };
+                (run.style.texture ? areas.first : areas.second) +=
+                    glm::length(glm::cross(at(1) - at(0), at(2) - at(0))) / 2;
+                EXPECT_TRUE(run.style.texture || batch.vertices()[batch.indices()[i]].color == color);
+            }
+        }
+        return areas;
+    }
+
 private:
     TriangleBatch m_batch;
 };
@@ -51,18 +66,7 @@ TEST_F(DrawingTest, ASlicedFrameLeavesOutItsClearMiddleAndReadsItsPictureOnlyWhe
     // A chamfered panel's straight edges and middle are plain, in its colour; only its corners read the picture.
     Get<Picture>("Frame").texture = Load<Texture>("panel-chamfer");
     Get<Picture>("Frame").slice = 13;
-    const TriangleBatch& batch = Draw();
-    float textured = 0;
-    for (const TriangleBatch::Run& run : batch.runs()) {
-        for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount && run.style.texture; i += 3) {
-            const auto at = [&](std::uint32_t k) { return batch.vertices()[batch.indices()[i + k]].position; };
-            textured += glm::length(glm::cross(at(1) - at(0), at(2) - at(0))) / 2;
-        }
-        if (!run.style.texture) {
-            EXPECT_EQ(batch.vertices()[batch.indices()[run.firstIndex]].color, (PackedColor{128, 192, 255, 255}));
-        }
-    }
-    EXPECT_NEAR(textured, 4 * 13 * 13, 1);
+    EXPECT_NEAR(TexturedAndPlainAreas({128, 192, 255, 255}).first, 4 * 13 * 13, 1);
 
     Get<Picture>("Frame").texture = Load<Texture>("panel-round-line");
     Get<Picture>("Frame").slice = 10;
@@ -103,6 +107,15 @@ TEST_F(DrawingTest, APictureLeavesOutItsClearCellsButNoneOfWhatShows) {
     Get<Picture>("Ring").SetFill(1);
     Get<Picture>("Ring").node().SetLocalRotation(glm::angleAxis(glm::radians(30.0F), Vec3(0, 0, 1)));
     EXPECT_NEAR(DrawAndMeasure().first, 200 * 200, 1);
+}
+
+TEST_F(DrawingTest, APictureReadsNoneOfItsCellsOfOneColour) {
+    PlaceOnCanvas(
+        R"([{name: Disc, components: [RectTransform: {size: 200}, Picture: {texture: disc, color: "#80c0ff"}]}])");
+    const auto [textured, plain] = TexturedAndPlainAreas({128, 192, 255, 255});
+    EXPECT_GT(plain, 0.3F * 200 * 200);
+    EXPECT_GT(textured, 0.1F * 200 * 200);
+    EXPECT_NEAR(textured + plain, DrawAndMeasure().first, 1);
 }
 
 TEST_F(DrawingTest, ALargeFillReadsNoTextureWhileSmallOnesShareTheAtlas) {
