@@ -79,9 +79,11 @@ private:
     /// Sorts `other`'s triangles into pieces, each drawn with one of m_groups.
     void Regroup(const TriangleBatch& other);
 
-    /// Places the triangle at `first` of `run`, and returns the latest group that something under it is drawn with.
-    void Place(const Run& run, std::uint32_t first, const Rect& bounds);
-    std::ptrdiff_t LatestGroupUnder(const Rect& bounds) const;
+    /// Places the `count` indices at `first` of `run`: one triangle, or the two of a quad.
+    void Place(const Run& run, std::uint32_t first, std::uint32_t count, const Rect& bounds);
+
+    /// The latest group from `lowest` on that draws something under `bounds`, or -1.
+    std::ptrdiff_t LatestGroupUnder(const Rect& bounds, std::size_t lowest) const;
 
     /// Neighbouring triangles of one run, drawn with the group of runs that share their style. Kept, so that regrouping
     /// does not allocate once the batch has grown.
@@ -90,9 +92,15 @@ private:
         std::uint32_t indexCount = 0;
         Rect bounds;
         std::size_t group = 0;
+        std::ptrdiff_t previousInGroup = -1;
+    };
+    struct Group {
+        const BatchStyle* style = nullptr;
+        Rect bounds;  ///< Around all its pieces.
+        std::ptrdiff_t lastPiece = -1;
     };
     std::vector<Piece> m_pieces;
-    std::vector<const BatchStyle*> m_groups;
+    std::vector<Group> m_groups;
 
     std::vector<BatchVertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
