@@ -60,8 +60,8 @@ public:
     void Append(const TriangleBatch& other, const Mat4& transform = Mat4(1));
 
     /// Adds another batch of triangles that lie flat on the screen, untested for depth, with fewer draw calls: each of
-    /// its runs moves back to join the latest run of its style, unless something drawn in between may cover the same
-    /// pixels. The picture stays the same, since only what cannot overlap changes order.
+    /// its triangles is drawn with the earliest run of its style that comes after everything under it. The picture
+    /// stays the same, since only what cannot cover the same pixels changes order.
     void AppendRegrouped(const TriangleBatch& other);
 
     bool empty() const { return m_indices.empty(); }
