@@ -68,6 +68,24 @@ std::optional<PackedColor> EvenIn(const Image& image, glm::ivec2 from, glm::ivec
     return color;
 }
 
+/// The colour that a stretched cell of a sliced picture shows (x or y 1, counted from the bottom left), when all the
+/// texels that it is filtered from agree: those of its half across the stretch, and the band about the middle that
+/// filtering its copy, halved `halvings` times, reads along it.
+std::optional<PackedColor> EvenCell(const Image& image, int x, int y, int halvings) {
+    const int reach = 1 << halvings;
+    const glm::ivec2 size(image.width(), image.height());
+    const glm::ivec2 half = size / 2;
+    const auto span = [&](int cell, int middle, int side, bool fromTop) {
+        if (cell == 1) {
+            return std::pair(std::max(middle - reach, 0), std::min(middle + reach, side));
+        }
+        return (cell == 0) == fromTop ? std::pair(middle, side) : std::pair(0, middle);
+    };
+    const auto [left, right] = span(x, half.x, size.x, false);
+    const auto [top, bottom] = span(y, half.y, size.y, true);
+    return EvenIn(image, {left, top}, {right, bottom});
+}
+
 /// A premultiplied texel, which is what filtering blends.
 Vec4 Premultiplied(const PackedColor& texel) {
     return Vec4(Vec3(texel.r, texel.g, texel.b) * (texel.a / 255.0F), texel.a);
@@ -119,6 +137,20 @@ int Atlas::Halvings(const Texture& picture, const Vec2& pixels) {
     return level;
 }
 
+const Atlas::SlicedCells& Atlas::EvenCellsOf(const Texture& picture, int halvings) {
+    const auto [entry, isNew] = m_slicedCells.try_emplace(std::uint64_t(picture.instanceId()) << 8U | halvings);
+    if (isNew) {
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                if (x == 1 || y == 1) {
+                    entry->second.at(y * 3 + x) = EvenCell(picture.image(), x, y, halvings);
+                }
+            }
+        }
+    }
+    return entry->second;
+}
+
 const std::optional<Atlas::Gradient>& Atlas::GradientOf(const Texture& picture) {
     const auto [entry, isNew] = m_gradients.try_emplace(picture.instanceId());
     if (isNew) {
@@ -168,6 +200,7 @@ void Atlas::Reset() {
     m_pictures.clear();
     m_cells.clear();
     m_gradients.clear();
+    m_slicedCells.clear();
     m_cursor = {};
     m_shelfHeight = 0;
     m_overflowed = false;

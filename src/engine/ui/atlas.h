@@ -60,6 +60,11 @@ public:
     };
     const Cells& CellsOf(const Texture& picture, int margin);
 
+    /// The colours of the stretched cells of a sliced picture, its edges and middle, where each shows one throughout,
+    /// in its copy halved `halvings` times. Cells go by 3 a row from the bottom left; corners have none.
+    using SlicedCells = std::array<std::optional<PackedColor>, 9>;
+    const SlicedCells& EvenCellsOf(const Texture& picture, int halvings);
+
     /// How often a picture shown about `pixels` large is halved for its copy.
     static int Halvings(const Texture& picture, const Vec2& pixels);
 
@@ -91,6 +96,7 @@ private:
     std::unordered_map<std::uint64_t, Patch> m_pictures;
     std::unordered_map<std::uint64_t, Cells> m_cells;
     std::unordered_map<std::uint64_t, std::optional<Gradient>> m_gradients;
+    std::unordered_map<std::uint64_t, SlicedCells> m_slicedCells;
 };
 
 }  // namespace engine

@@ -11,42 +11,11 @@ Rect WithAspect(const Rect& area, const Vec2& shape) {
     return {area.center() - half, area.center() + half};
 }
 
-/// The one colour of the texels from `from` to `to` (exclusive), if they have one.
-std::optional<PackedColor> EvenIn(const Image& image, const glm::ivec2& from, const glm::ivec2& to) {
-    const PackedColor color = image.At(from.x, from.y);
-    for (int y = from.y; y < to.y; ++y) {
-        for (int x = from.x; x < to.x; ++x) {
-            if (image.At(x, y) != color) {
-                return std::nullopt;
-            }
-        }
-    }
-    return color;
-}
-
-/// The colour that a stretched cell of a sliced picture shows (x or y 1, counted from the bottom left), when all the
-/// texels that it is filtered from agree: those of its half across the stretch, and the band about the middle that
-/// filtering its copy, halved `halvings` times, reads along it.
-std::optional<PackedColor> EvenCell(const Image& image, int x, int y, int halvings) {
-    const int reach = 1 << halvings;
-    const glm::ivec2 size(image.width(), image.height());
-    const glm::ivec2 half = size / 2;
-    const auto span = [&](int cell, int middle, int side, bool fromTop) {
-        if (cell == 1) {
-            return std::pair(std::max(middle - reach, 0), std::min(middle + reach, side));
-        }
-        return (cell == 0) == fromTop ? std::pair(middle, side) : std::pair(0, middle);
-    };
-    const auto [left, right] = span(x, half.x, size.x, false);
-    const auto [top, bottom] = span(y, half.y, size.y, true);
-    return EvenIn(image, {left, top}, {right, bottom});
-}
-
 void DrawSliced(Brush& brush, Texture& texture, const Rect& area, float slice) {
     const Vec2 corner(std::min({slice, area.width() / 2, area.height() / 2}));
     const Vec2 pixels = Vec2(2 * slice) * brush.pixelsPerUnit();
     const Atlas::Patch patch = brush.atlas().PictureAt(texture, pixels);
-    const int halvings = Atlas::Halvings(texture, pixels);
+    const Atlas::SlicedCells& evenCells = brush.atlas().EvenCellsOf(texture, Atlas::Halvings(texture, pixels));
     const Vec2 min = brush.Snapped(area.min);
     const Vec2 max = brush.Snapped(area.max);
     const Vec2 middle = (min + max) / 2.0F;
@@ -56,8 +25,7 @@ void DrawSliced(Brush& brush, Texture& texture, const Rect& area, float slice) {
         for (int x = 0; x < 3; ++x) {
             const Rect cell{{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}};
             const Rect source{{kSources[x], kSources[y]}, {kSources[x + 1], kSources[y + 1]}};
-            const std::optional<PackedColor> even =
-                x == 1 || y == 1 ? EvenCell(texture.image(), x, y, halvings) : std::optional<PackedColor>();
+            const std::optional<PackedColor>& even = evenCells.at(y * 3 + x);
             if (!even) {
                 brush.Quad(patch, cell, source);
             } else if (even->a != 0) {
