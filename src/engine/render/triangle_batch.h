@@ -59,6 +59,11 @@ public:
     /// Adds another batch with its styles, moved by `transform`.
     void Append(const TriangleBatch& other, const Mat4& transform = Mat4(1));
 
+    /// Adds another batch of triangles that lie flat on the screen, untested for depth, with fewer draw calls: each of
+    /// its triangles is drawn with the earliest run of its style that comes after everything under it. The picture
+    /// stays the same, since only what cannot cover the same pixels changes order.
+    void AppendRegrouped(const TriangleBatch& other);
+
     bool empty() const { return m_indices.empty(); }
     std::span<const BatchVertex> vertices() const { return m_vertices; }
     std::span<const std::uint32_t> indices() const { return m_indices; }
@@ -67,6 +72,35 @@ public:
 private:
     /// Adds indices that count from the vertex `base`.
     void AddIndices(std::span<const std::uint32_t> indices, std::size_t base);
+
+    /// The box on the screen around the triangles of `count` indices from `first`.
+    Rect BoundsOf(std::uint32_t first, std::uint32_t count) const;
+
+    /// Sorts `other`'s triangles into pieces, each drawn with one of m_groups.
+    void Regroup(const TriangleBatch& other);
+
+    /// Places the `count` indices at `first` of `run`: one triangle, or the two of a quad.
+    void Place(const Run& run, std::uint32_t first, std::uint32_t count, const Rect& bounds);
+
+    /// The latest group from `lowest` on that draws something under `bounds`, or -1.
+    std::ptrdiff_t LatestGroupUnder(const Rect& bounds, std::size_t lowest) const;
+
+    /// Neighbouring triangles of one run, drawn with the group of runs that share their style. Kept, so that regrouping
+    /// does not allocate once the batch has grown.
+    struct Piece {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        Rect bounds;
+        std::size_t group = 0;
+        std::ptrdiff_t previousInGroup = -1;
+    };
+    struct Group {
+        const BatchStyle* style = nullptr;
+        Rect bounds;  ///< Around all its pieces.
+        std::ptrdiff_t lastPiece = -1;
+    };
+    std::vector<Piece> m_pieces;
+    std::vector<Group> m_groups;
 
     std::vector<BatchVertex> m_vertices;
     std::vector<std::uint32_t> m_indices;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/texture.h"
@@ -27,6 +29,11 @@ public:
         Vec2 size;
     };
 
+    /// A picture that changes along its width only, as the colours at the texels between which it changes evenly.
+    struct Gradient {
+        std::vector<std::pair<float, PackedColor>> stops;  ///< Where, in 0..1 of the width, and the colour there.
+    };
+
     /// Glyphs are kept for this many pen positions within a pixel, which keeps small text evenly spaced.
     static constexpr int kPhases = 3;
 
@@ -42,9 +49,27 @@ public:
     /// A blurred, wider copy of the glyph, to lay under it.
     const Glyph& Halo(const Font& font, char32_t character, int pixelsPerEm);
 
-    /// Which cells of an 8 by 8 grid over `picture` hold anything visible within `margin` texels, one bit a cell, row
-    /// by row from the bottom left. Cells that hold nothing need not be drawn.
-    std::uint64_t Coverage(const Texture& picture, int margin);
+    /// What the cells of an 8 by 8 grid over a picture hold within a margin of texels around them, one bit a cell,
+    /// row by row from the bottom left.
+    struct Cells {
+        static constexpr int kSide = 8;
+
+        std::uint64_t visible = 0;  ///< Those that hold anything visible. The others need not be drawn.
+        std::uint64_t even = 0;     ///< Visible ones of one colour throughout, which need not be read texel by texel.
+        std::array<PackedColor, kSide * kSide> colors;  ///< That colour, for the even ones.
+    };
+    const Cells& CellsOf(const Texture& picture, int margin);
+
+    /// The colours of the stretched cells of a sliced picture, its edges and middle, where each shows one throughout,
+    /// in its copy halved `halvings` times. Cells go by 3 a row from the bottom left; corners have none.
+    using SlicedCells = std::array<std::optional<PackedColor>, 9>;
+    const SlicedCells& EvenCellsOf(const Texture& picture, int halvings);
+
+    /// How often a picture shown about `pixels` large is halved for its copy.
+    static int Halvings(const Texture& picture, const Vec2& pixels);
+
+    /// The picture as a gradient, or nothing when its rows differ.
+    const std::optional<Gradient>& GradientOf(const Texture& picture);
 
     /// Whether the patch lies in the atlas's own texture, rather than being a picture too large for it.
     bool Holds(const Patch& patch) const { return patch.texture == m_texture; }
@@ -69,7 +94,9 @@ private:
     Patch m_white;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
     std::unordered_map<std::uint64_t, Patch> m_pictures;
-    std::unordered_map<std::uint64_t, std::uint64_t> m_coverage;
+    std::unordered_map<std::uint64_t, Cells> m_cells;
+    std::unordered_map<std::uint64_t, std::optional<Gradient>> m_gradients;
+    std::unordered_map<std::uint64_t, SlicedCells> m_slicedCells;
 };
 
 }  // namespace engine

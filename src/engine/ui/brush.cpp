@@ -75,6 +75,31 @@ void Brush::Fill(const Rect& area) {
     }
 }
 
+void Brush::Plain(const Rect& area) {
+    Quad(Atlas::Patch{}, area);
+}
+
+void Brush::Band(const Rect& area, const PackedColor& left, const PackedColor& right) {
+    if (area.width() <= 0 || area.height() <= 0) {
+        return;
+    }
+    const Atlas::Patch plain;
+    // Rounded to the nearest, as a texel read would be.
+    const auto shaded = [&](const PackedColor& shade) {
+        const Vec4 product = glm::round(Vec4(m_packed.r, m_packed.g, m_packed.b, m_packed.a) *
+                                        Vec4(shade.r, shade.g, shade.b, shade.a) / 255.0F);
+        return PackedColor{static_cast<std::uint8_t>(product.r), static_cast<std::uint8_t>(product.g),
+                           static_cast<std::uint8_t>(product.b), static_cast<std::uint8_t>(product.a)};
+    };
+    const auto corner = [&](int i) {
+        BatchVertex vertex = Vertex(plain, {glm::mix(area.min, area.max, kCorners[i]), {}});
+        vertex.color = shaded(kCorners[i].x == 0 ? left : right);
+        return vertex;
+    };
+    Use(plain);
+    m_batch.AddQuad(corner(0), corner(1), corner(2), corner(3));
+}
+
 void Brush::Use(const Atlas::Patch& patch) {
     m_batch.SetStyle({.texture = patch.texture, .clip = m_placement.clip});
 }

@@ -39,6 +39,13 @@ public:
     /// A plain rectangle, with smooth edges even when it is turned.
     void Fill(const Rect& area);
 
+    /// A rectangle in one colour that reads no texture, though that may cost a draw call of its own. Its edges are as
+    /// sharp as a quad's.
+    void Plain(const Rect& area);
+
+    /// A plain rectangle whose shade goes evenly from `left` to `right`.
+    void Band(const Rect& area, const PackedColor& left, const PackedColor& right);
+
 private:
     void Use(const Atlas::Patch& patch);
     BatchVertex Vertex(const Atlas::Patch& patch, const Corner& corner) const;

@@ -88,7 +88,7 @@ void UiSystem::DrawOverlay(TriangleBatch& batch) {
         m_atlas->Reset();
         drawAll();
     }
-    batch.Append(m_batch);
+    batch.AppendRegrouped(m_batch);
 }
 
 void UiSystem::Draw(const Node& node, const Placement& placement) {

@@ -25,6 +25,21 @@ protected:
         return {area, box};
     }
 
+    /// The area drawn with and without reading a texture, and checks that what reads none has `color`.
+    std::pair<float, float> TexturedAndPlainAreas(const PackedColor& color) {
+        const TriangleBatch& batch = Draw();
+        std::pair<float, float> areas;
+        for (const TriangleBatch::Run& run : batch.runs()) {
+            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+                const auto at = [&](std::uint32_t k) { return batch.vertices()[batch.indices()[i + k]].position; };
+                (run.style.texture ? areas.first : areas.second) +=
+                    glm::length(glm::cross(at(1) - at(0), at(2) - at(0))) / 2;
+                EXPECT_TRUE(run.style.texture || batch.vertices()[batch.indices()[i]].color == color);
+            }
+        }
+        return areas;
+    }
+
 private:
     TriangleBatch m_batch;
 };
@@ -43,11 +58,18 @@ TEST_F(DrawingTest, AFillCoversItsShareFromItsOwnSide) {
     }
 }
 
-TEST_F(DrawingTest, ASlicedFrameLeavesOutItsClearMiddle) {
-    PlaceOnCanvas(
-        "[{name: Frame, components: [RectTransform: {size: 100}, Picture: {texture: panel-round, slice: 10}]}]");
+TEST_F(DrawingTest, ASlicedFrameLeavesOutItsClearMiddleAndReadsItsPictureOnlyWhereItVaries) {
+    PlaceOnCanvas(R"([{name: Frame, components: [RectTransform: {size: 100},
+                                                 Picture: {texture: panel-round, slice: 10, color: "#80c0ff"}]}])");
     EXPECT_NEAR(DrawAndMeasure().first, 100 * 100, 1);
+
+    // A chamfered panel's straight edges and middle are plain, in its colour; only its corners read the picture.
+    Get<Picture>("Frame").texture = Load<Texture>("panel-chamfer");
+    Get<Picture>("Frame").slice = 13;
+    EXPECT_NEAR(TexturedAndPlainAreas({128, 192, 255, 255}).first, 4 * 13 * 13, 1);
+
     Get<Picture>("Frame").texture = Load<Texture>("panel-round-line");
+    Get<Picture>("Frame").slice = 10;
     EXPECT_NEAR(DrawAndMeasure().first, 100 * 100 - 80 * 80, 1);
 }
 
@@ -87,6 +109,15 @@ TEST_F(DrawingTest, APictureLeavesOutItsClearCellsButNoneOfWhatShows) {
     EXPECT_NEAR(DrawAndMeasure().first, 200 * 200, 1);
 }
 
+TEST_F(DrawingTest, APictureReadsNoneOfItsCellsOfOneColour) {
+    PlaceOnCanvas(
+        R"([{name: Disc, components: [RectTransform: {size: 200}, Picture: {texture: disc, color: "#80c0ff"}]}])");
+    const auto [textured, plain] = TexturedAndPlainAreas({128, 192, 255, 255});
+    EXPECT_GT(plain, 0.3F * 200 * 200);
+    EXPECT_GT(textured, 0.1F * 200 * 200);
+    EXPECT_NEAR(textured + plain, DrawAndMeasure().first, 1);
+}
+
 TEST_F(DrawingTest, ALargeFillReadsNoTextureWhileSmallOnesShareTheAtlas) {
     PlaceOnCanvas(R"([{name: Swatch, components: [RectTransform: {size: 100}, Picture: {}]},
                       {name: Dim, components: [RectTransform: {size: 400}, Picture: {}]}])");
@@ -108,14 +139,54 @@ TEST_F(DrawingTest, TextKeepsToItsSideAndShrinksToFit) {
     EXPECT_NEAR(DrawAndMeasure().second.min.x, 300, 2);
 }
 
-TEST_F(DrawingTest, PicturesAndTextShareOneDrawCallAndFadeWithTheirGroups) {
+TEST_F(DrawingTest, PanelsSideBySideShareTheDrawCallsOfOneAndFadeWithTheirGroups) {
     PlaceOnCanvas(R"([{name: Outer, components: [Group: {alpha: 0.5}], children: [
         {name: Gear, template: ui-icon-button},
-        {name: Label, components: [Group: {alpha: 0.5}, Text: {text: Last, outline: 1, opacity: 0.5}]}]}])");
-    EXPECT_EQ(Draw().runs().size(), 1U);
+        {name: Label, components: [Group: {alpha: 0.5}, Text: {text: Last, outline: 1, opacity: 0.5}]}]},
+      {name: Row, components: [Group: {alpha: 0}], children: [
+        {name: A, template: ui-icon-button, components: [RectTransform: {position: [-300, 0]}]},
+        {name: B, template: ui-icon-button, components: [RectTransform: {position: [200, 0]}]},
+        {name: C, template: ui-icon-button, components: [RectTransform: {position: [300, 100]}]}]}])");
+    // A panel's plain middle lies between the picture's edges and the icon over it.
+    const std::size_t forOne = Draw().runs().size();
+    EXPECT_LE(forOne, 3U);
     EXPECT_NEAR(Draw().vertices().back().color.a, 32, 1);
+
     Get<Group>("Outer").alpha = 0;
+    Get<Group>("Row").alpha = 1;
+    EXPECT_LE(Draw().runs().size(), forOne);
+    Get<Group>("Row").alpha = 0;
     EXPECT_TRUE(Draw().empty());
+}
+
+TEST_F(DrawingTest, AGradientIsDrawnAsPlainBandsThatMatchItsTexels) {
+    PlaceOnCanvas(
+        "[{name: Shade, components: [RectTransform: {pin: 0, size: [640, 100]}, Picture: {texture: fade-left}]}]");
+    const TriangleBatch& batch = Draw();
+    ASSERT_EQ(batch.runs().size(), 1U);
+    EXPECT_FALSE(batch.runs()[0].style.texture);
+    // Far fewer bands than texels, and along them the colour at each texel's centre is within a step of the texel's.
+    const Image& picture = Get<Picture>("Shade").texture->image();
+    EXPECT_LT(batch.vertices().size(), 4U * picture.width() / 2);
+    const auto alphaAt = [&](float x) {
+        for (std::size_t i = 0; i + 3 < batch.vertices().size(); i += 4) {
+            const float left = batch.vertices()[i].position.x;
+            const float right = batch.vertices()[i + 1].position.x;
+            if (x >= left && x <= right) {
+                const float t = (x - left) / (right - left);
+                return glm::mix(static_cast<float>(batch.vertices()[i].color.a),
+                                static_cast<float>(batch.vertices()[i + 1].color.a), t);
+            }
+        }
+        return 0.0F;
+    };
+    for (int x = 0; x < picture.width(); ++x) {
+        EXPECT_NEAR(alphaAt((x + 0.5F) * 640 / picture.width()), picture.At(x, 0).a, 1.5F) << x;
+    }
+
+    // A picture whose rows differ is no gradient.
+    Get<Picture>("Shade").texture = Load<Texture>("disc");
+    EXPECT_TRUE(Draw().runs()[0].style.texture);
 }
 
 TEST_F(DrawingTest, AFullAtlasStartsAfreshWithoutLosingAGlyph) {
