@@ -34,9 +34,15 @@ public:
         if (m_cameras.empty()) {
             gl::DrawIntoScreen(Screen::size());
             ClearToBlack();
+            Service<RenderSystem>().GatherOverlays(m_overlays);
         } else {
             FitTargets(quality);
             DrawCameras();
+            // Post-processing waits for the rasteriser to finish the scene, so the overlays are gathered first, while
+            // it works on the scene it was just handed.
+            glFlush();
+            Service<RenderSystem>().GatherOverlays(m_overlays);
+            m_gpu.passClock().Mark("overlay");
             const Target& processed = PostProcess();
             m_gpu.passClock().Mark("post");
             Upscale(processed);
@@ -148,7 +154,6 @@ private:
     }
 
     void DrawOverlays() {
-        Service<RenderSystem>().GatherOverlays(m_overlays);
         glDisable(GL_CULL_FACE);
         m_gpu.Stream(m_overlays);
         for (const TriangleBatch::Run& run : m_overlays.runs()) {
