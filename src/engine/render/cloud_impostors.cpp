@@ -53,6 +53,17 @@ struct CloudImpostors::Sprite {
     int level;
 };
 
+/// A picture to paint into a cell of the atlas, and what the painting works in.
+struct CloudImpostors::Painting {
+    glm::ivec2 corner{};
+    glm::ivec2 size{};
+    Vec2 min;
+    float texelMetres = 1;
+    std::vector<Sprite> sprites;
+    std::vector<Vec2> cover;  ///< Lit share and opacity.
+    Image* atlas = nullptr;
+};
+
 struct CloudImpostors::Card {
     Key key;
     bool painted = false;
@@ -95,6 +106,18 @@ CloudImpostors::CloudImpostors(const Image& puffs) {
 }
 
 CloudImpostors::~CloudImpostors() {
+    FinishPainting();
+    if (m_atlas) {
+        m_atlas->FinishBeforeReading({});
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closing = true;
+    }
+    m_changed.notify_all();
+    if (m_painter.joinable()) {
+        m_painter.join();
+    }
     Destroy(m_atlas);
 }
 
@@ -142,6 +165,11 @@ void CloudImpostors::Paint(const Key& key, const Scene& scene, std::span<const P
     if (claimed == nullptr) {
         return;
     }
+    FinishPainting();
+    if (m_queued == m_paintings.size()) {
+        m_paintings.emplace_back();
+    }
+    Painting& painting = m_paintings[m_queued];
     Card& card = *claimed;
     card.eye = scene.eye;
     card.distance = glm::length(scene.center - scene.eye);
@@ -155,7 +183,7 @@ void CloudImpostors::Paint(const Key& key, const Scene& scene, std::span<const P
     };
 
     const Vec3 toLight = ToSun(scene.toSun);
-    std::vector<Sprite>& sprites = m_sprites;
+    std::vector<Sprite>& sprites = painting.sprites;
     sprites.clear();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(-std::numeric_limits<float>::max());
@@ -196,25 +224,77 @@ void CloudImpostors::Paint(const Key& key, const Scene& scene, std::span<const P
         const float level = std::floor(std::log2(std::max({texels.x, texels.y, 1.0F})) + 0.5F);
         sprite.level = std::min(static_cast<int>(level), static_cast<int>(m_levels.size()) - 1);
     }
-    Fill(card, sprites);
+    painting.corner = card.corner;
+    painting.size = card.size;
+    painting.min = card.min;
+    painting.texelMetres = card.texelMetres;
+    ++m_queued;
+    // Whatever reads the atlas first gets its pictures whole, even if nobody started painting them.
+    m_atlas->FinishBeforeReading([this] {
+        StartPainting();
+        FinishPainting();
+    });
 }
 
-void CloudImpostors::Fill(const Card& card, std::span<const Sprite> sprites) {
-    std::vector<Vec2>& cover = m_cover;  // Lit share and opacity.
-    cover.assign(static_cast<std::size_t>(card.size.x) * card.size.y, Vec2(0));
-    for (const Sprite& sprite : sprites) {
+void CloudImpostors::StartPainting() {
+    if (m_queued == 0) {
+        return;
+    }
+    m_atlas->FinishBeforeReading({});
+    for (std::size_t i = 0; i < m_queued; ++i) {
+        Painting& painting = m_paintings[i];
+        painting.atlas = &m_atlas->Edit({painting.corner - 1, painting.size + 2});
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_asked = std::exchange(m_queued, 0);
+        m_busy = true;
+    }
+    m_changed.notify_all();
+    m_atlas->FinishBeforeReading([this] { FinishPainting(); });
+    if (!m_painter.joinable()) {
+        m_painter = std::thread([this] { PaintWhenAsked(); });
+    }
+}
+
+void CloudImpostors::PaintWhenAsked() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_changed.wait(lock, [this] { return m_busy || m_closing; });
+        if (m_closing) {
+            return;
+        }
+        lock.unlock();
+        for (std::size_t i = 0; i < m_asked; ++i) {
+            Fill(m_paintings[i]);
+        }
+        lock.lock();
+        m_busy = false;
+        m_changed.notify_all();
+    }
+}
+
+void CloudImpostors::FinishPainting() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_busy; });
+}
+
+void CloudImpostors::Fill(Painting& painting) const {
+    std::vector<Vec2>& cover = painting.cover;
+    cover.assign(static_cast<std::size_t>(painting.size.x) * painting.size.y, Vec2(0));
+    for (const Sprite& sprite : painting.sprites) {
         const float determinant = sprite.across.x * sprite.upward.y - sprite.across.y * sprite.upward.x;
         if (std::abs(determinant) < 1e-6F) {
             continue;
         }
         const Vec2 reach = glm::abs(sprite.across) + glm::abs(sprite.upward);
         const glm::ivec2 first =
-            glm::max(glm::ivec2(glm::floor((sprite.center - reach - card.min) / card.texelMetres)), 0);
-        const glm::ivec2 last =
-            glm::min(glm::ivec2(glm::ceil((sprite.center + reach - card.min) / card.texelMetres)), card.size - 1);
+            glm::max(glm::ivec2(glm::floor((sprite.center - reach - painting.min) / painting.texelMetres)), 0);
+        const glm::ivec2 last = glm::min(
+            glm::ivec2(glm::ceil((sprite.center + reach - painting.min) / painting.texelMetres)), painting.size - 1);
         for (int y = first.y; y <= last.y; ++y) {
             for (int x = first.x; x <= last.x; ++x) {
-                const Vec2 offset = card.min + (Vec2(x, y) + 0.5F) * card.texelMetres - sprite.center;
+                const Vec2 offset = painting.min + (Vec2(x, y) + 0.5F) * painting.texelMetres - sprite.center;
                 const Vec2 corner(offset.x * sprite.upward.y - offset.y * sprite.upward.x,
                                   sprite.across.x * offset.y - sprite.across.y * offset.x);
                 const Vec2 local = corner / determinant;
@@ -227,18 +307,18 @@ void CloudImpostors::Fill(const Card& card, std::span<const Sprite> sprites) {
                                              0.0F, 1.0F);
                 const float height = sprite.height.x + sprite.height.y * local.x + sprite.height.z * local.y;
                 const float alpha = puff.z * sprite.opacity * glm::clamp(height * 9 + 0.4F, 0.0F, 1.0F);
-                Vec2& texel = cover[static_cast<std::size_t>(y) * card.size.x + x];
+                Vec2& texel = cover[static_cast<std::size_t>(y) * painting.size.x + x];
                 texel = Vec2(lit * lit * alpha, alpha) + texel * (1 - alpha);
             }
         }
     }
-    Image& atlas = m_atlas->Edit({card.corner - 1, card.size + 2});
-    for (int y = -1; y <= card.size.y; ++y) {
-        for (int x = -1; x <= card.size.x; ++x) {
-            const bool inside = x >= 0 && y >= 0 && x < card.size.x && y < card.size.y;
-            const Vec2 texel = inside ? cover[static_cast<std::size_t>(y) * card.size.x + x] : Vec2(0);
+    Image& atlas = *painting.atlas;
+    for (int y = -1; y <= painting.size.y; ++y) {
+        for (int x = -1; x <= painting.size.x; ++x) {
+            const bool inside = x >= 0 && y >= 0 && x < painting.size.x && y < painting.size.y;
+            const Vec2 texel = inside ? cover[static_cast<std::size_t>(y) * painting.size.x + x] : Vec2(0);
             const glm::u8vec2 bytes(glm::round(glm::clamp(texel, 0.0F, 1.0F) * 255.0F));
-            atlas.At(card.corner.x + x, card.corner.y + y) = {bytes.x, 0, 0, bytes.y};
+            atlas.At(painting.corner.x + x, painting.corner.y + y) = {bytes.x, 0, 0, bytes.y};
         }
     }
 }

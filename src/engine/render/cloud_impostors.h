@@ -1,7 +1,10 @@
 #pragma once
 
 #include <compare>
+#include <condition_variable>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "engine/render/mesh_data.h"
@@ -9,8 +12,8 @@
 
 namespace engine {
 
-/// Far clouds as one picture each, in place of their heaps of puffs. A picture is painted on the main thread, as the
-/// puffs' own shader would draw them onto a plane through the cloud facing the eye, and lasts while the eye moves
+/// Far clouds as one picture each, in place of their heaps of puffs. A picture is painted on a thread of its own, as
+/// the puffs' own shader would draw them onto a plane through the cloud facing the eye, and lasts while the eye moves
 /// little as seen from the cloud. Turning the camera keeps it. It holds how lit and how opaque each texel is rather
 /// than a colour, so that the layer's colours and the fog still apply as they do to the puffs.
 class CloudImpostors {
@@ -59,8 +62,12 @@ public:
     void Touch(const Key& key);
 
     /// Paints the picture of a cloud, in a cell that it may take from the copy unused for longest, unless every cell
-    /// is in use this frame.
+    /// is in use this frame. The painting waits for StartPainting.
     void Paint(const Key& key, const Scene& scene, std::span<const Puff> puffs);
+
+    /// Hands the paintings asked for since the last call to the painting thread, while this one goes on with the frame.
+    /// The atlas waits for them before its pixels are read.
+    void StartPainting();
 
     /// Adds the cloud's picture to `mesh`, as it stands in the world, relative to `eye`.
     void AddCard(const Key& key, const Vec3& eye, MeshData& mesh);
@@ -71,11 +78,15 @@ public:
 private:
     struct Card;
     struct Sprite;
+    struct Painting;
 
     Card* Find(const Key& key);
     const Card* Find(const Key& key) const;
     Card* Claim(const Key& key);
-    void Fill(const Card& card, std::span<const Sprite> sprites);
+    void Fill(Painting& painting) const;
+    void PaintWhenAsked();
+    /// Waits until the paintings handed over are done.
+    void FinishPainting();
     /// The picture of the puffs at `uv`, as (red, green, alpha).
     Vec3 Sample(int level, Vec2 uv) const;
 
@@ -88,11 +99,19 @@ private:
     std::vector<Level> m_levels;
     Ref<Texture> m_atlas;
     std::vector<Card> m_cards;  ///< One a cell.
-    /// Kept from one painting to the next, so that a frame's paintings allocate nothing.
-    std::vector<Sprite> m_sprites;
-    std::vector<Vec2> m_cover;
+    /// Kept from one frame to the next, so that a frame's paintings allocate nothing. The painting thread has those
+    /// before `m_asked` while it is busy, and this one has the rest.
+    std::vector<Painting> m_paintings;
+    std::size_t m_asked = 0;
+    std::size_t m_queued = 0;
     long m_uses = 0;
     long m_frameStart = 0;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_busy = false;
+    bool m_closing = false;
+    std::thread m_painter;
 };
 
 }  // namespace engine

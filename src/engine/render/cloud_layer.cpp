@@ -235,6 +235,8 @@ void CloudLayer::DrawImpostors(const View& view, DrawList& list) {
         return;
     }
     PaintImpostors(view);
+    // The rest of the frame's gathering and the scene's first draws go on meanwhile.
+    m_impostors->StartPainting();
     if (m_far.empty()) {
         return;
     }

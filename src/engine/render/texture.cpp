@@ -33,6 +33,9 @@ std::unique_ptr<Texture> Texture::FromFileLater(const std::filesystem::path& fil
 }
 
 const Image& Texture::image() const {
+    if (m_finish) {
+        std::exchange(m_finish, {})();
+    }
     if (m_released) {
         m_image = Image::Load(m_file);
         m_released = false;

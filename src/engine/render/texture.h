@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/render/image.h"
@@ -57,6 +58,10 @@ public:
     /// What the edits since `revision` touched, or nothing when that may be every pixel.
     std::optional<PixelRegion> ChangedSince(int revision) const;
 
+    /// For pixels that another thread is still writing, in regions that Edit has marked: `finish` waits for them, and
+    /// runs once, before the picture is next read or edited.
+    void FinishBeforeReading(std::function<void()> finish) { m_finish = std::move(finish); }
+
     /// Asks the graphics card to take the picture in its next frame, ahead of its first draw: a model's are needed
     /// once it comes into view, which is in the midst of play, while its load happens behind a curtain or at start-up.
     void SendAhead();
@@ -82,6 +87,7 @@ private:
     std::string m_picture;
     std::filesystem::path m_file;
     mutable Image m_image;
+    mutable std::function<void()> m_finish;
     mutable bool m_released = false;
     glm::ivec2 m_releasedSize{};
     TextureOptions m_options;

@@ -126,5 +126,21 @@ TEST_F(CloudImpostorsTest, ACellInUseThisFrameIsNeverPaintedOver) {
     EXPECT_NEAR(OpacityToward(late, Vec3(0), {-300, 100, 15000}), 1, 0.02F);
 }
 
+TEST_F(CloudImpostorsTest, PicturesHandedToThePaintingThreadAreWholeWhenTheAtlasIsRead) {
+    const Key keys[] = {{0, {}}, {1, {}}, {2, {3, 4}}};
+    for (int frame = 0; frame < 3; ++frame) {
+        impostors.BeginFrame();
+        for (const Key& key : keys) {
+            PaintTwoPuffs(key, {0, 0, 100.0F * frame});
+            impostors.Touch(key);
+        }
+        impostors.StartPainting();
+        for (const Key& key : keys) {
+            EXPECT_NEAR(OpacityToward(key, {0, 0, 100.0F * frame}, {-300, 100, 15000}), 1, 0.02F) << frame;
+            EXPECT_NEAR(OpacityToward(key, {0, 0, 100.0F * frame}, {30, 100, 15000}), 0, 0.02F) << frame;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -200,6 +200,11 @@ void Gpu::DrawFullScreen() {
     Draw(m_fullScreen, 0, 3);
 }
 
+void Gpu::DrawFullScreenAside() {
+    glDisable(GL_CULL_FACE);
+    m_fullScreen.Draw(0, 3);
+}
+
 void Gpu::Draw(const GeometryBuffer& geometry, std::uint32_t firstIndex, std::uint32_t indexCount) {
     geometry.Draw(firstIndex, indexCount);
     ++m_drawCalls;

@@ -39,6 +39,8 @@ public:
 
     /// Covers the target.
     void DrawFullScreen();
+    /// The same for a draw that is not part of the picture, which drawCalls leaves out.
+    void DrawFullScreenAside();
 
     /// Makes `batch` the one whose runs Draw takes.
     void Stream(const TriangleBatch& batch) { m_stream.Fill(batch); }

@@ -34,9 +34,15 @@ public:
         if (m_cameras.empty()) {
             gl::DrawIntoScreen(Screen::size());
             ClearToBlack();
+            Service<RenderSystem>().GatherOverlays(m_overlays);
         } else {
             FitTargets(quality);
             DrawCameras();
+            // Post-processing waits for the rasteriser to finish the scene, so the overlays are gathered first, while
+            // it works on the scene it was just handed.
+            glFlush();
+            Service<RenderSystem>().GatherOverlays(m_overlays);
+            m_gpu.passClock().Mark("overlay");
             const Target& processed = PostProcess();
             m_gpu.passClock().Mark("post");
             Upscale(processed);
@@ -94,9 +100,11 @@ private:
         const auto amount = [&](float value) { return post.active ? Clamp01(value) : 0; };
         const bool blurred = amount(post.blur) > 0;
         const bool veiled = amount(post.vignetteBlink) > 0 || amount(post.vignetteFade) > 0 || amount(post.sepia) > 0;
-        const gl::Features features{
-            .blurred = blurred, .jagged = !blurred && !m_scene->multisampled(), .veiled = veiled};
         m_processed->DrawInto();
+        if (!std::exchange(m_warmedEffects, true)) {
+            WarmEffects();
+        }
+        const gl::Features features = PostFeatures(blurred, veiled);
         if (const Program* program = UseOn(m_scene->picture(), "post", features)) {
             program->Set(Program::Range, range());
             program->Set(Program::Blink, amount(post.vignetteBlink));
@@ -106,6 +114,26 @@ private:
             m_gpu.DrawFullScreen();
         }
         return *m_processed;
+    }
+
+    gl::Features PostFeatures(bool blurred, bool veiled) const {
+        return {.blurred = blurred, .jagged = !blurred && !m_scene->multisampled(), .veiled = veiled};
+    }
+
+    /// A pilot's first hit or first hard pull would otherwise stall its frame while the driver compiles that effect's
+    /// variant, in the air where it shows. So every variant is made in the first post-processed picture, in the
+    /// hangar. Each is drawn into one pixel, which is what makes a driver build its code for the state of a draw; the
+    /// frame's own pass covers that pixel again.
+    void WarmEffects() {
+        glViewport(0, 0, 1, 1);
+        for (const bool blurred : {false, true}) {
+            for (const bool veiled : {false, true}) {
+                if (UseOn(m_scene->picture(), "post", PostFeatures(blurred, veiled)) != nullptr) {
+                    m_gpu.DrawFullScreenAside();
+                }
+            }
+        }
+        m_processed->DrawInto();
     }
 
     void Upscale(const Target& picture) {
@@ -126,7 +154,6 @@ private:
     }
 
     void DrawOverlays() {
-        Service<RenderSystem>().GatherOverlays(m_overlays);
         glDisable(GL_CULL_FACE);
         m_gpu.Stream(m_overlays);
         for (const TriangleBatch::Run& run : m_overlays.runs()) {
@@ -148,6 +175,7 @@ private:
     std::optional<gl::SceneTarget> m_scene;
     std::optional<Target> m_processed;
     TriangleBatch m_overlays;
+    bool m_warmedEffects = false;
 };
 
 Painter::Painter() : m_passes(std::make_unique<Passes>()) {}
