@@ -1,5 +1,7 @@
 #include "engine/ui/brush.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -77,6 +79,12 @@ void Brush::Fill(const Rect& area) {
 
 void Brush::Plain(const Rect& area) {
     Quad(Atlas::Patch{}, area);
+}
+
+void Brush::Plain(const Rect& area, const PackedColor& shade) {
+    const PackedColor kept = std::exchange(m_packed, Pack(m_color * Unpack(shade)));
+    Plain(area);
+    m_packed = kept;
 }
 
 void Brush::Band(const Rect& area, const PackedColor& left, const PackedColor& right) {

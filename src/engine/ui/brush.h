@@ -42,6 +42,8 @@ public:
     /// A rectangle in one colour that reads no texture, though that may cost a draw call of its own. Its edges are as
     /// sharp as a quad's.
     void Plain(const Rect& area);
+    /// The same in the colour `shade` of a picture's texel, under the graphic's own colour.
+    void Plain(const Rect& area, const PackedColor& shade);
 
     /// A plain rectangle whose shade goes evenly from `left` to `right`.
     void Band(const Rect& area, const PackedColor& left, const PackedColor& right);

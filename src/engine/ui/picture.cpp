@@ -31,9 +31,7 @@ void DrawSliced(Brush& brush, Texture& texture, const Rect& area, float slice) {
             } else if (even->a != 0) {
                 // What is stretched shows one colour, and is usually most of a panel: reading it from the picture for
                 // each of its pixels would cost more than all the rest.
-                brush.SetShade(Unpack(*even));
-                brush.Plain(cell);
-                brush.SetShade({});
+                brush.Plain(cell, *even);
             }
         }
     }
@@ -103,13 +101,12 @@ void DrawTrimmed(Brush& brush, Texture& picture, const Rect& area, const Vec2& s
             const Rect source{Vec2(static_cast<float>(column), static_cast<float>(row)) / float{kCells},
                               glm::min(Vec2(static_cast<float>(last), static_cast<float>(end)) / float{kCells}, shown)};
             const Rect cell{area.min + area.size() * source.min, area.min + area.size() * source.max};
-            if (!visible || source.min.x >= source.max.x) {
-            } else if (!even) {
-                brush.Quad(patch, cell, source);
-            } else {
-                brush.SetShade(Unpack(color));
-                brush.Plain(cell);
-                brush.SetShade({});
+            if (visible && source.min.x < source.max.x) {
+                if (even) {
+                    brush.Plain(cell, color);
+                } else {
+                    brush.Quad(patch, cell, source);
+                }
             }
             column = last;
         }
