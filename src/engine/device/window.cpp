@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <sstream>
+#include <string>
 
 #include <SDL.h>
+#include <sched.h>
 
 #include "engine/core/error.h"
 
@@ -33,8 +35,23 @@ using Mode = WindowOptions::Mode;
 constexpr int kUsualRefreshRate = 60;
 constexpr int kLargestSide = 8192;
 
+/// A software rasteriser starts a thread for each core that the process may use, and the game's own thread then
+/// shares one of those cores with it. With a core of its own, the thread that hands the rasteriser its work keeps it
+/// busier, and frames come both sooner and cheaper. Graphics cards ignore this, and a count set beforehand stands.
+void LeaveTheGameACore() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (SDL_getenv("LP_NUM_THREADS") != nullptr || sched_getaffinity(0, sizeof cores, &cores) != 0) {
+        return;
+    }
+    if (const int count = CPU_COUNT(&cores); count > 1) {
+        SDL_setenv("LP_NUM_THREADS", std::to_string(count - 1).c_str(), 0);
+    }
+}
+
 /// Left to itself, SDL falls back on a driver that shows nothing.
 Subsystem StartVideo(Mode mode) {
+    LeaveTheGameACore();
     const bool offscreen = mode == Mode::Offscreen;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland,kmsdrm",
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
