@@ -15,6 +15,16 @@ protected:
         return m_display.Capture();
     }
 
+    /// Shows the world as it stands `count` times, as frames in a window would, and reads what the screen holds then,
+    /// without finishing the last of them.
+    engine::Image ShowAndRead(int count) {
+        for (int i = 0; i < count; ++i) {
+            m_display.Show();
+        }
+        engine::Painter::Finish();
+        return engine::Painter::ReadScreen();
+    }
+
     /// At a place given in 0..1 from the bottom left.
     static engine::Color ColorAt(const engine::Image& picture, float x, float y) {
         return Unpack(picture.At(static_cast<int>(x * kWidth), kHeight - 1 - static_cast<int>(y * kHeight)));

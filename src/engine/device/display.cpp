@@ -27,14 +27,18 @@ void Display::Show() {
     // Offscreen, the wait is left to the card's own order: this frame's first look at a picture the last one drew, or
     // at the latest this frame's sending, which the time of the frame then includes.
     if (!m_offscreen) {
-        Settle();
+        PresentSent();
     }
-    m_painter.Paint();
+    m_pictureOnItsWay = m_painter.Paint() || m_pictureOnItsWay;
     m_painter.Send();
-    m_pictureOnItsWay = true;
 }
 
 void Display::Settle() {
+    m_pictureOnItsWay = m_painter.FinishPicture() || m_pictureOnItsWay;
+    PresentSent();
+}
+
+void Display::PresentSent() {
     if (!std::exchange(m_pictureOnItsWay, false)) {
         return;
     }
@@ -48,6 +52,7 @@ void Display::Settle() {
 Image Display::Capture() {
     Settle();
     m_painter.Paint();
+    m_painter.FinishPicture();
     return Painter::ReadScreen();
 }
 

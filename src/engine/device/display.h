@@ -11,6 +11,8 @@ namespace engine {
 /// A frame's picture is sent to the graphics card at the end of its drawing and not waited for there: the rasteriser
 /// finishes it while the game makes the next frame, whose own sending waits for it. In a window it is presented at the
 /// next frame's drawing, or before the main loop pauses. Either way every frame's time includes one picture's wait.
+/// On a software rasteriser the picture is finished only in the next frame's drawing (see Painter::Paint), unless the
+/// main loop has time to spare before it: so only a late frame shows a frame later.
 class Display final : public System {
 public:
     explicit Display(const WindowOptions& options);
@@ -27,7 +29,7 @@ public:
     /// Paints the world as it stands and sends the picture on its way. A window first presents the one before.
     void Show();
 
-    /// Waits for the picture on its way, and presents it in a window. Does nothing when there is none.
+    /// Finishes the last picture, waits for it, and presents it in a window. Does nothing when there is none.
     void Settle();
 
     /// Paints the world as it stands and reads the picture back.
@@ -36,6 +38,9 @@ public:
     void Run(Stage stage) override;
 
 private:
+    /// Waits for the picture drawn into the framebuffer, and presents it in a window.
+    void PresentSent();
+
     bool m_offscreen;
     Window m_window;
     Painter m_painter;

@@ -229,6 +229,27 @@ TEST_F(PainterTest, AShadowFollowsItsCasterThoughTheMapIsKeptWhileNothingMoves) 
     EXPECT_LT(shade(), -0.2F);
 }
 
+// A software rasteriser's frame finishes the last picture between its own shadow map and its scene: neither may leave
+// the other any state of its own.
+TEST_F(PainterTest, APictureFinishedAFrameLaterLooksAsIfFinishedAtOnce) {
+    quality().hdr = true;
+    Wall(10, "color: [0.6, 0.6, 0.6], roughness: 1");
+    Place(R"(
+- {name: Sun, components: [Light]}
+- {position: [5, 0, -5], scale: 3, components: [MeshRenderer: {mesh: {shape: box}, materials: [{}]}]}
+- {position: [-2, -1, 6], components: [MeshRenderer: {mesh: {shape: sphere}, materials: [{shader: unlit}]}]})");
+    Wall(8, "shader: unlit, blend: alpha, color: [1, 0, 0, 0.3]").materials[0]->texture = Bars(4);
+    Sprite(5, Blend::Additive, {0, 0.3F, 0, 1});
+    TestOverlay overlay;
+    overlay.triangles.SetStyle({.texture = Bars(3), .clip = Rect{{0, 0}, {kWidth / 2, kHeight}}});
+    AddRectangle(overlay.triangles, {{0, 0}, {kWidth, 40}}, {});
+    post().vignetteFade = 0.2F;
+
+    const Image atOnce = Look();
+    const Image later = ShowAndRead(3);
+    EXPECT_TRUE(std::equal(atOnce.data(), atOnce.data() + kWidth * kHeight, later.data()));
+}
+
 TEST_F(PainterTest, AModelIsCoarseWhenSmallOrWhenTheFinestLevelIsForbidden) {
     Place(R"(
 - name: Model

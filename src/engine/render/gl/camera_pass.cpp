@@ -39,17 +39,47 @@ CameraPass::CameraPass(Gpu& gpu) : m_gpu(gpu) {
     }
 }
 
-void CameraPass::Draw(const Camera& camera, const SceneTarget& target, float outputScale) {
-    const View view = camera.view();
-    Prepare(camera, view, outputScale);
+void CameraPass::Prepare(const Camera& camera, float outputScale) {
+    const View& view = m_view.emplace(camera.view());
+    m_frame = {.toClip = view.ToClipSpace(),
+               .cameraPosition = view.position(),
+               .time = Clock::Now(),
+               .outputScale = outputScale};
+    m_frame.SetEnvironment(Environment::Current());
+
+    RenderSystem& system = Service<RenderSystem>();
+    const Ref<Light> sun = system.sun();
+    if (sun) {
+        m_frame.SetSun(*sun);
+    }
+    system.GatherLamps(m_lamps);
+    for (const Ref<Light>& lamp : m_lamps) {
+        m_frame.AddLamp(*lamp);
+    }
+
+    const bool shadows = sun && Service<Quality>().shadows;
+    system.GatherDraws(camera, shadows, m_list);
+    m_shadowBox =
+        shadows ? ShadowBox::Around(m_list.shadowCasters(), view.position(), sun->node().rotation()) : std::nullopt;
+    if (m_shadowBox) {
+        m_frame.toShadow = glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F)) * m_shadowBox->ToClipSpace();
+        m_frame.shadowTexel = m_shadowBox->texel();
+    }
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_frameBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof m_frame, &m_frame, GL_STREAM_DRAW);
     m_gpu.passClock().Mark("gather");
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
     if (m_shadowBox && !ShadowsHold()) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
         DrawShadows();
         m_gpu.passClock().Mark("shadow");
     }
+}
 
+void CameraPass::Draw(const Camera& camera, const SceneTarget& target) {
+    const View& view = *m_view;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
     target.DrawInto();
     m_shadowMap.BindTexture(Program::kShadowUnit);
     SetExactDepth(true);
@@ -80,35 +110,6 @@ void CameraPass::Draw(const Camera& camera, const SceneTarget& target, float out
     DrawBatches(targetScale);
     SetExactDepth(false);
     glDisable(GL_DEPTH_TEST);
-}
-
-void CameraPass::Prepare(const Camera& camera, const View& view, float outputScale) {
-    m_frame = {.toClip = view.ToClipSpace(),
-               .cameraPosition = view.position(),
-               .time = Clock::Now(),
-               .outputScale = outputScale};
-    m_frame.SetEnvironment(Environment::Current());
-
-    RenderSystem& system = Service<RenderSystem>();
-    const Ref<Light> sun = system.sun();
-    if (sun) {
-        m_frame.SetSun(*sun);
-    }
-    system.GatherLamps(m_lamps);
-    for (const Ref<Light>& lamp : m_lamps) {
-        m_frame.AddLamp(*lamp);
-    }
-
-    const bool shadows = sun && Service<Quality>().shadows;
-    system.GatherDraws(camera, shadows, m_list);
-    m_shadowBox =
-        shadows ? ShadowBox::Around(m_list.shadowCasters(), view.position(), sun->node().rotation()) : std::nullopt;
-    if (m_shadowBox) {
-        m_frame.toShadow = glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F)) * m_shadowBox->ToClipSpace();
-        m_frame.shadowTexel = m_shadowBox->texel();
-    }
-    glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_frameBuffer);
-    glBufferData(GL_UNIFORM_BUFFER, sizeof m_frame, &m_frame, GL_STREAM_DRAW);
 }
 
 bool CameraPass::ShadowsHold() const {

@@ -13,11 +13,13 @@ class CameraPass {
 public:
     explicit CameraPass(Gpu& gpu);
 
-    /// `outputScale` is the value that stands for white in the target.
-    void Draw(const Camera& camera, const SceneTarget& target, float outputScale);
+    /// Gathers what the camera sees and sends its shadow map. `outputScale` is the value that stands for white in the
+    /// target. Other pictures may be drawn before the scene itself.
+    void Prepare(const Camera& camera, float outputScale);
+    /// The scene that Prepare gathered, for the same camera.
+    void Draw(const Camera& camera, const SceneTarget& target);
 
 private:
-    void Prepare(const Camera& camera, const View& view, float outputScale);
     void DrawShadows();
     /// Whether the shadow map still holds what DrawShadows would draw: the same casters where they were, in a box at
     /// the same place. A still scene, such as the hangar's jet on its pedestal, draws its shadows once.
@@ -40,6 +42,7 @@ private:
     Name m_frameBuffer{Name::Kind::Buffer};
     Target m_shadowMap{PixelSize(ShadowBox::kTexels), Target::Format::Depth};
 
+    std::optional<View> m_view;
     DrawList m_list;
     std::vector<Ref<Light>> m_lamps;
     FrameBlock m_frame;

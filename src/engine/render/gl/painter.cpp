@@ -26,30 +26,66 @@ bool IsSoftware() {
 
 class Painter::Passes {
 public:
-    void Paint() {
+    bool Paint() {
+        m_screenChanged = false;
         const Quality& quality = Service<Quality>();
         m_gpu.BeginFrame(quality.textureLimit);
         m_gpu.passClock().Begin();
         Service<RenderSystem>().GatherCameras(m_cameras);
         if (m_cameras.empty()) {
+            m_unfinished = false;
             gl::DrawIntoScreen(Screen::size());
             ClearToBlack();
             Service<RenderSystem>().GatherOverlays(m_overlays);
-        } else {
-            FitTargets(quality);
-            DrawCameras();
-            // Post-processing waits for the rasteriser to finish the scene, so the overlays are gathered first, while
-            // it works on the scene it was just handed.
-            glFlush();
-            Service<RenderSystem>().GatherOverlays(m_overlays);
+            DrawOverlays();
             m_gpu.passClock().Mark("overlay");
-            const Target& processed = PostProcess();
-            m_gpu.passClock().Mark("post");
-            Upscale(processed);
-            m_gpu.passClock().Mark("upscale");
+            return true;
         }
+        if (!TargetsFit(quality)) {
+            FinishPicture();
+            FitTargets(quality);
+        }
+        for (const Ref<Camera>& camera : m_cameras) {
+            m_cameraPass.Prepare(*camera, 1 / range());
+            if (camera == m_cameras.front()) {
+                // On a software rasteriser the last picture's finish waits until now, behind this one's shadow map:
+                // the rasteriser works on it while this thread sends the scene, instead of standing idle.
+                FinishPicture();
+                if (camera->clear == CameraClear::Depth) {
+                    m_scene->DrawInto();
+                    ClearToBlack();
+                }
+            }
+            m_cameraPass.Draw(*camera, *m_scene);
+        }
+        m_scene->Resolve();
+        m_gpu.passClock().Mark("resolve");
+        // Post-processing waits for the rasteriser to finish the scene, so the overlays are gathered first, while
+        // it works on the scene it was just handed.
+        glFlush();
+        Service<RenderSystem>().GatherOverlays(m_overlays);
+        m_gpu.passClock().Mark("overlay");
+        m_look = Look::Now();
+        m_unfinished = true;
+        // A graphics card reads a picture that it has just drawn without keeping this thread waiting.
+        if (!m_software) {
+            FinishPicture();
+        }
+        return m_screenChanged;
+    }
+
+    bool FinishPicture() {
+        if (!std::exchange(m_unfinished, false)) {
+            return false;
+        }
+        const Target& processed = PostProcess();
+        m_gpu.passClock().Mark("post");
+        Upscale(processed);
+        m_gpu.passClock().Mark("upscale");
         DrawOverlays();
         m_gpu.passClock().Mark("overlay");
+        m_screenChanged = true;
+        return true;
     }
 
     gl::PassClock& passClock() { return m_gpu.passClock(); }
@@ -70,47 +106,64 @@ private:
 
     static float range() { return Service<Quality>().hdr ? kHdrRange : 1; }
 
-    void FitTargets(const Quality& quality) {
-        const PixelSize size = glm::max(PixelSize(glm::round(Screen::size() * Clamp(quality.renderScale, 0.1F, 2))), 1);
-        const bool multisampled = quality.multisampling.value_or(!m_software);
-        if (!m_scene || m_scene->multisampled() != multisampled || m_scene->picture().size() != size) {
-            m_scene.emplace(size, Target::Format::Color, multisampled);
-            m_processed.emplace(size, Target::Format::Color);
+    /// What the effects were when the scene was drawn.
+    struct Look {
+        float range = 1;
+        bool active = false;
+        float blink = 0;
+        float fade = 0;
+        float sepia = 0;
+        float blur = 0;
+
+        static Look Now() {
+            const PostProcessing& post = Service<PostProcessing>();
+            return {.range = Passes::range(),
+                    .active = post.active,
+                    .blink = post.vignetteBlink,
+                    .fade = post.vignetteFade,
+                    .sepia = post.sepia,
+                    .blur = post.blur};
         }
+
+        float amount(float value) const { return active ? Clamp01(value) : 0; }
+    };
+
+    static PixelSize SceneSize(const Quality& quality) {
+        return glm::max(PixelSize(glm::round(Screen::size() * Clamp(quality.renderScale, 0.1F, 2))), 1);
     }
 
-    void DrawCameras() {
-        if (m_cameras.front()->clear == CameraClear::Depth) {
-            m_scene->DrawInto();
-            ClearToBlack();
-        }
-        for (const Ref<Camera>& camera : m_cameras) {
-            m_cameraPass.Draw(*camera, *m_scene, 1 / range());
-        }
-        m_scene->Resolve();
-        m_gpu.passClock().Mark("resolve");
+    bool multisampled(const Quality& quality) const { return quality.multisampling.value_or(!m_software); }
+
+    bool TargetsFit(const Quality& quality) const {
+        return m_scene && m_scene->multisampled() == multisampled(quality) &&
+               m_scene->picture().size() == SceneSize(quality);
+    }
+
+    void FitTargets(const Quality& quality) {
+        const PixelSize size = SceneSize(quality);
+        m_scene.emplace(size, Target::Format::Color, multisampled(quality));
+        m_processed.emplace(size, Target::Format::Color);
     }
 
     /// Runs at the scene's resolution, and not at all when both the feature and HDR are off.
     const Target& PostProcess() {
-        const PostProcessing& post = Service<PostProcessing>();
-        if (!post.active && range() == 1) {
+        const Look& look = m_look;
+        if (!look.active && look.range == 1) {
             return m_scene->picture();
         }
-        const auto amount = [&](float value) { return post.active ? Clamp01(value) : 0; };
-        const bool blurred = amount(post.blur) > 0;
-        const bool veiled = amount(post.vignetteBlink) > 0 || amount(post.vignetteFade) > 0 || amount(post.sepia) > 0;
+        const bool blurred = look.amount(look.blur) > 0;
+        const bool veiled = look.amount(look.blink) > 0 || look.amount(look.fade) > 0 || look.amount(look.sepia) > 0;
         m_processed->DrawInto();
         if (!std::exchange(m_warmedEffects, true)) {
             WarmEffects();
         }
         const gl::Features features = PostFeatures(blurred, veiled);
         if (const Program* program = UseOn(m_scene->picture(), "post", features)) {
-            program->Set(Program::Range, range());
-            program->Set(Program::Blink, amount(post.vignetteBlink));
-            program->Set(Program::Fade, amount(post.vignetteFade));
-            program->Set(Program::Sepia, amount(post.sepia));
-            program->Set(Program::Blur, amount(post.blur));
+            program->Set(Program::Range, look.range);
+            program->Set(Program::Blink, look.amount(look.blink));
+            program->Set(Program::Fade, look.amount(look.fade));
+            program->Set(Program::Sepia, look.amount(look.sepia));
+            program->Set(Program::Blur, look.amount(look.blur));
             m_gpu.DrawFullScreen();
         }
         return *m_processed;
@@ -157,6 +210,11 @@ private:
         glDisable(GL_CULL_FACE);
         m_gpu.Stream(m_overlays);
         for (const TriangleBatch::Run& run : m_overlays.runs()) {
+            // A finish left for the next frame may outlive a picture that it shows; a white patch would stand in.
+            const bool textureGone = run.style.texture.instanceId() != 0 && !run.style.texture;
+            if (textureGone) {
+                continue;
+            }
             if (const Program* program = m_gpu.Use("overlay", {.textured = static_cast<bool>(run.style.texture)})) {
                 program->Set(Program::Size, Screen::size());
                 m_gpu.Bind(run.style.texture, Program::kTextureUnit, Gpu::Surface::Overlay);
@@ -176,14 +234,23 @@ private:
     std::optional<Target> m_processed;
     TriangleBatch m_overlays;
     bool m_warmedEffects = false;
+    /// Whether the scene's picture still waits for its post-processing, upscaling and overlays.
+    bool m_unfinished = false;
+    Look m_look;
+    /// Whether the screen got a new picture in this Paint.
+    bool m_screenChanged = false;
 };
 
 Painter::Painter() : m_passes(std::make_unique<Passes>()) {}
 
 Painter::~Painter() = default;
 
-void Painter::Paint() {
-    m_passes->Paint();
+bool Painter::Paint() {
+    return m_passes->Paint();
+}
+
+bool Painter::FinishPicture() {
+    return m_passes->FinishPicture();
 }
 
 void Painter::Send() {

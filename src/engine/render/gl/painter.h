@@ -16,8 +16,17 @@ public:
     Painter();
     ~Painter();
 
-    /// Draws every camera, post-processing and the overlays into the context's own framebuffer.
-    void Paint();
+    /// Draws every camera, post-processing and the overlays into the context's own framebuffer. Returns whether the
+    /// framebuffer got a new picture.
+    ///
+    /// On a software rasteriser a scene's finish, its post-processing, upscaling and overlays as they stood, is left
+    /// to the next Paint, which sends it behind its own shadow map. A scene waits for the rasteriser twice, for its
+    /// shadow map and for its own end, and each wait would otherwise leave the rasteriser idle while this thread sends
+    /// the next: the scene's own work, or the finish. So a picture reaches the framebuffer one Paint later.
+    bool Paint();
+
+    /// Draws the finish that Paint left, if there is one. Returns whether it did.
+    bool FinishPicture();
 
     /// Sends the picture that Paint made on its way, without waiting for it, once the one sent before it is done. So
     /// no more than one picture is ever on its way, and a frame that sends one also waits for one.
@@ -26,7 +35,7 @@ public:
     /// Waits until the graphics card has done all that it was asked.
     static void Finish();
 
-    /// What was last painted.
+    /// What the framebuffer holds.
     static Image ReadScreen();
 
     /// Off unless a benchmark asks for it.
