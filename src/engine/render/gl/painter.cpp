@@ -60,8 +60,7 @@ public:
         }
         m_scene->Resolve();
         m_gpu.passClock().Mark("resolve");
-        // Post-processing waits for the rasteriser to finish the scene, so the overlays are gathered first, while
-        // it works on the scene it was just handed.
+        // The rasteriser starts on the scene while the overlays are gathered, before anything waits for it.
         glFlush();
         Service<RenderSystem>().GatherOverlays(m_overlays);
         m_gpu.passClock().Mark("overlay");
