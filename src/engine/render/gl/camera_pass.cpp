@@ -77,7 +77,7 @@ void CameraPass::Prepare(const Camera& camera, float outputScale) {
 }
 
 void CameraPass::Draw(const Camera& camera, const SceneTarget& target) {
-    const View& view = *m_view;
+    const View& view = m_view.value();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     target.DrawInto();
