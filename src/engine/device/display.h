@@ -11,8 +11,8 @@ namespace engine {
 /// A frame's picture is sent to the graphics card at the end of its drawing and not waited for there: the rasteriser
 /// finishes it while the game makes the next frame, whose own sending waits for it. In a window it is presented at the
 /// next frame's drawing, or before the main loop pauses. Either way every frame's time includes one picture's wait.
-/// On a software rasteriser the picture is finished only in the next frame's drawing (see Painter::Paint), unless the
-/// main loop has time to spare before it: so only a late frame shows a frame later.
+/// On a software rasteriser the picture is finished only in the next two frames' drawing (see Painter::Paint), unless
+/// the main loop has time to spare before them: so only late frames show two frames later.
 class Display final : public System {
 public:
     explicit Display(const WindowOptions& options);

@@ -229,8 +229,8 @@ TEST_F(PainterTest, AShadowFollowsItsCasterThoughTheMapIsKeptWhileNothingMoves) 
     EXPECT_LT(shade(), -0.2F);
 }
 
-// A software rasteriser's frame finishes the last picture between its own shadow map and its scene: neither may leave
-// the other any state of its own.
+// A software rasteriser's frame processes the last scene and shows the one before, between its own shadow map and its
+// scene: none of them may leave the others any state of its own.
 TEST_F(PainterTest, APictureFinishedAFrameLaterLooksAsIfFinishedAtOnce) {
     quality().hdr = true;
     Wall(10, "color: [0.6, 0.6, 0.6], roughness: 1");

@@ -1,5 +1,7 @@
 #include "engine/render/gl/painter.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/camera_pass.h"
@@ -33,11 +35,13 @@ public:
         m_gpu.passClock().Begin();
         Service<RenderSystem>().GatherCameras(m_cameras);
         if (m_cameras.empty()) {
-            m_unfinished = false;
+            m_unprocessed.reset();
+            m_unshown.reset();
             gl::DrawIntoScreen(Screen::size());
             ClearToBlack();
-            Service<RenderSystem>().GatherOverlays(m_overlays);
-            DrawOverlays();
+            Picture& picture = m_pictures.front();
+            Service<RenderSystem>().GatherOverlays(picture.overlays);
+            DrawOverlays(picture.overlays);
             m_gpu.passClock().Mark("overlay");
             return true;
         }
@@ -45,27 +49,29 @@ public:
             FinishPicture();
             FitTargets(quality);
         }
+        Picture& picture = m_pictures[m_next];
         for (const Ref<Camera>& camera : m_cameras) {
             m_cameraPass.Prepare(*camera, 1 / range());
             if (camera == m_cameras.front()) {
-                // On a software rasteriser the last picture's finish waits until now, behind this one's shadow map:
-                // the rasteriser works on it while this thread sends the scene, instead of standing idle.
-                FinishPicture();
+                if (m_software) {
+                    CarryPicturesOn();
+                }
                 if (camera->clear == CameraClear::Depth) {
-                    m_scene->DrawInto();
+                    picture.scene->DrawInto();
                     ClearToBlack();
                 }
             }
-            m_cameraPass.Draw(*camera, *m_scene);
+            m_cameraPass.Draw(*camera, *picture.scene);
         }
-        m_scene->Resolve();
+        picture.scene->Resolve();
         m_gpu.passClock().Mark("resolve");
         // The rasteriser starts on the scene while the overlays are gathered, before anything waits for it.
         glFlush();
-        Service<RenderSystem>().GatherOverlays(m_overlays);
+        Service<RenderSystem>().GatherOverlays(picture.overlays);
         m_gpu.passClock().Mark("overlay");
-        m_look = Look::Now();
-        m_unfinished = true;
+        picture.look = Look::Now();
+        m_unprocessed = m_next;
+        m_next = (m_next + 1) % kPictures;
         // A graphics card reads a picture that it has just drawn without keeping this thread waiting.
         if (!m_software) {
             FinishPicture();
@@ -74,16 +80,16 @@ public:
     }
 
     bool FinishPicture() {
-        if (!std::exchange(m_unfinished, false)) {
+        if (m_unprocessed) {
+            m_unshown.reset();
+            std::swap(m_unshown, m_unprocessed);
+            PostProcess(m_pictures[*m_unshown]);
+        }
+        if (!m_unshown) {
             return false;
         }
-        const Target& processed = PostProcess();
-        m_gpu.passClock().Mark("post");
-        Upscale(processed);
-        m_gpu.passClock().Mark("upscale");
-        DrawOverlays();
-        m_gpu.passClock().Mark("overlay");
-        m_screenChanged = true;
+        Show(m_pictures[*m_unshown]);
+        m_unshown.reset();
         return true;
     }
 
@@ -127,6 +133,34 @@ private:
         float amount(float value) const { return active ? Clamp01(value) : 0; }
     };
 
+    /// A scene's picture on its way to the screen, with the effects and overlays of the frame that drew it.
+    struct Picture {
+        std::optional<gl::SceneTarget> scene;
+        std::optional<Target> processed;
+        /// What is upscaled onto the screen: the processed picture, or the scene's when it needs no processing.
+        const Target* finished = nullptr;
+        Look look;
+        TriangleBatch overlays;
+    };
+
+    /// On a software rasteriser, a scene that samples a picture still being drawn waits for all that the rasteriser
+    /// was given, and the rasteriser then stands idle until this thread has sent the next scene. So each stage reads
+    /// what an earlier Paint made, which the rasteriser has finished by the time this one sends its own: after its
+    /// shadow map, a Paint processes the scene of the last Paint and shows the processed picture of the one before.
+    /// The picture that it draws is the third, so two take turns.
+    static constexpr int kPictures = 2;
+
+    void CarryPicturesOn() {
+        const std::optional<int> processed = std::exchange(m_unshown, std::nullopt);
+        if (m_unprocessed) {
+            std::swap(m_unshown, m_unprocessed);
+            PostProcess(m_pictures[*m_unshown]);
+        }
+        if (processed) {
+            Show(m_pictures[*processed]);
+        }
+    }
+
     static PixelSize SceneSize(const Quality& quality) {
         return glm::max(PixelSize(glm::round(Screen::size() * Clamp(quality.renderScale, 0.1F, 2))), 1);
     }
@@ -134,30 +168,35 @@ private:
     bool multisampled(const Quality& quality) const { return quality.multisampling.value_or(!m_software); }
 
     bool TargetsFit(const Quality& quality) const {
-        return m_scene && m_scene->multisampled() == multisampled(quality) &&
-               m_scene->picture().size() == SceneSize(quality);
+        const std::optional<gl::SceneTarget>& scene = m_pictures.front().scene;
+        return scene && scene->multisampled() == multisampled(quality) &&
+               scene->picture().size() == SceneSize(quality);
     }
 
     void FitTargets(const Quality& quality) {
         const PixelSize size = SceneSize(quality);
-        m_scene.emplace(size, Target::Format::Color, multisampled(quality));
-        m_processed.emplace(size, Target::Format::Color);
+        for (Picture& picture : m_pictures) {
+            picture.scene.emplace(size, Target::Format::Color, multisampled(quality));
+            picture.processed.emplace(size, Target::Format::Color);
+        }
     }
 
     /// Runs at the scene's resolution, and not at all when both the feature and HDR are off.
-    const Target& PostProcess() {
-        const Look& look = m_look;
+    void PostProcess(Picture& picture) {
+        const Look& look = picture.look;
+        const Target& scene = picture.scene->picture();
+        picture.finished = &scene;
         if (!look.active && look.range == 1) {
-            return m_scene->picture();
+            return;
         }
         const bool blurred = look.amount(look.blur) > 0;
         const bool veiled = look.amount(look.blink) > 0 || look.amount(look.fade) > 0 || look.amount(look.sepia) > 0;
-        m_processed->DrawInto();
+        picture.processed->DrawInto();
         if (!std::exchange(m_warmedEffects, true)) {
-            WarmEffects();
+            WarmEffects(picture);
         }
-        const gl::Features features = PostFeatures(blurred, veiled);
-        if (const Program* program = UseOn(m_scene->picture(), "post", features)) {
+        const gl::Features features = PostFeatures(picture, blurred, veiled);
+        if (const Program* program = UseOn(scene, "post", features)) {
             program->Set(Program::Range, look.range);
             program->Set(Program::Blink, look.amount(look.blink));
             program->Set(Program::Fade, look.amount(look.fade));
@@ -165,34 +204,40 @@ private:
             program->Set(Program::Blur, look.amount(look.blur));
             m_gpu.DrawFullScreen();
         }
-        return *m_processed;
+        picture.finished = &*picture.processed;
+        m_gpu.passClock().Mark("post");
     }
 
-    gl::Features PostFeatures(bool blurred, bool veiled) const {
-        return {.blurred = blurred, .jagged = !blurred && !m_scene->multisampled(), .veiled = veiled};
+    static gl::Features PostFeatures(const Picture& picture, bool blurred, bool veiled) {
+        return {.blurred = blurred, .jagged = !blurred && !picture.scene->multisampled(), .veiled = veiled};
     }
 
     /// A pilot's first hit or first hard pull would otherwise stall its frame while the driver compiles that effect's
     /// variant, in the air where it shows. So every variant is made in the first post-processed picture, in the
     /// hangar. Each is drawn into one pixel, which is what makes a driver build its code for the state of a draw; the
     /// frame's own pass covers that pixel again.
-    void WarmEffects() {
+    void WarmEffects(const Picture& picture) {
         glViewport(0, 0, 1, 1);
         for (const bool blurred : {false, true}) {
             for (const bool veiled : {false, true}) {
-                if (UseOn(m_scene->picture(), "post", PostFeatures(blurred, veiled)) != nullptr) {
+                if (UseOn(picture.scene->picture(), "post", PostFeatures(picture, blurred, veiled)) != nullptr) {
                     m_gpu.DrawFullScreenAside();
                 }
             }
         }
-        m_processed->DrawInto();
+        picture.processed->DrawInto();
     }
 
-    void Upscale(const Target& picture) {
+    /// Upscales the processed picture onto the screen and lays its overlays over it.
+    void Show(const Picture& picture) {
         gl::DrawIntoScreen(Screen::size());
-        if (UseOn(picture, "upscale", {}) != nullptr) {
+        if (UseOn(*picture.finished, "upscale", {}) != nullptr) {
             m_gpu.DrawFullScreen();
         }
+        m_gpu.passClock().Mark("upscale");
+        DrawOverlays(picture.overlays);
+        m_gpu.passClock().Mark("overlay");
+        m_screenChanged = true;
     }
 
     const Program* UseOn(const Target& picture, std::string_view shader, gl::Features features) {
@@ -205,11 +250,12 @@ private:
         return program;
     }
 
-    void DrawOverlays() {
+    void DrawOverlays(const TriangleBatch& overlays) {
         glDisable(GL_CULL_FACE);
-        m_gpu.Stream(m_overlays);
-        for (const TriangleBatch::Run& run : m_overlays.runs()) {
-            // A finish left for the next frame may outlive a picture that it shows; a white patch would stand in.
+        m_gpu.Stream(overlays);
+        for (const TriangleBatch::Run& run : overlays.runs()) {
+            // Overlays shown a Paint or two after they were gathered may outlive a picture that they show; a white
+            // patch would stand in.
             const bool textureGone = run.style.texture.instanceId() != 0 && !run.style.texture;
             if (textureGone) {
                 continue;
@@ -229,13 +275,13 @@ private:
     Gpu m_gpu;
     gl::CameraPass m_cameraPass{m_gpu};
     std::vector<Ref<Camera>> m_cameras;
-    std::optional<gl::SceneTarget> m_scene;
-    std::optional<Target> m_processed;
-    TriangleBatch m_overlays;
+    std::array<Picture, kPictures> m_pictures;
+    /// The picture that the next scene is drawn into.
+    int m_next = 0;
+    /// The picture whose scene is drawn but not yet processed, and the one processed but not yet shown.
+    std::optional<int> m_unprocessed;
+    std::optional<int> m_unshown;
     bool m_warmedEffects = false;
-    /// Whether the scene's picture still waits for its post-processing, upscaling and overlays.
-    bool m_unfinished = false;
-    Look m_look;
     /// Whether the screen got a new picture in this Paint.
     bool m_screenChanged = false;
 };

@@ -19,13 +19,16 @@ public:
     /// Draws every camera, post-processing and the overlays into the context's own framebuffer. Returns whether the
     /// framebuffer got a new picture.
     ///
-    /// On a software rasteriser a scene's finish, its post-processing, upscaling and overlays as they stood, is left
-    /// to the next Paint, which sends it behind its own shadow map. A scene waits for the rasteriser twice, for its
-    /// shadow map and for its own end, and each wait would otherwise leave the rasteriser idle while this thread sends
-    /// the next: the scene's own work, or the finish. So a picture reaches the framebuffer one Paint later.
+    /// On a software rasteriser a scene's finish, its post-processing and then its upscaling with the overlays as
+    /// they stood, is left to the next two Paints, which send it behind their own shadow maps. A draw that reads a
+    /// picture the rasteriser has not finished waits for all that it was given, and the rasteriser then stands idle
+    /// while this thread sends the next scene. Each stage reads what an earlier Paint made, so a Paint waits only
+    /// once, for the last scene that its shadow map is queued behind, and the rasteriser has the finishes to work on
+    /// while this thread sends the new scene. So a picture reaches the framebuffer two Paints later.
     bool Paint();
 
-    /// Draws the finish that Paint left, if there is one. Returns whether it did.
+    /// Finishes the newest picture that Paint left, if there is one, and leaves any older one out. Returns whether it
+    /// did.
     bool FinishPicture();
 
     /// Sends the picture that Paint made on its way, without waiting for it, once the one sent before it is done. So
