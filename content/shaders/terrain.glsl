@@ -1,6 +1,7 @@
 // Land and water. The colour map has the sun's light and shadows baked in, and a small repeating picture adds what it
 // is too coarse for. This covers most of the screen, and lookups are what a software rasteriser pays most for, so it
-// makes only those two; it also works on authored colours, not linear ones.
+// makes only those two; it also works on authored colours, not linear ones. The detail fades out towards
+// `uDetailReach`, and with DISTANT, for the ground beyond it, the shader leaves it and its lookup out.
 #include "shading"
 
 #ifdef VERTEX
@@ -17,12 +18,15 @@ void main() {
 uniform sampler2D uColors;  // Alpha: water below 0.5, paddies above 0.85.
 uniform sampler2D uDetail;  // Canopy, the paddies' brightness and ripeness, and waves.
 uniform float uMapPeriod;
+uniform float uDetailReach;
 
 in vec3 vPosition;
 
 const float kCanopyPeriod = 760.0;
 const float kPaddyPeriod = 1640.0;
 const float kWavePeriod = 640.0;
+// The share of the detail's reach over which it fades out.
+const float kDetailFade = 0.4;
 
 // Waves mirror more of the sky the flatter they are seen, and glitter where they face between the eye and the sun.
 vec3 Water(vec3 color, float wave, vec3 toEye, vec3 horizon) {
@@ -48,13 +52,19 @@ void main() {
     bool wet = ground.a < 0.5;
     bool paddy = ground.a > 0.85;
 
+#ifdef DISTANT
+    // The detail's average.
+    const vec4 detail = vec4(0.0);
+#else
     // Steep faces take the canopy from the side, so that it is not drawn out.
     vec3 facing = abs(cross(dFdx(vPosition), dFdy(vPosition)));
     vec2 face = facing.y * 1.3 > max(facing.x, facing.z) ? place : vec2(facing.x > facing.z ? world.z : world.x, world.y);
     vec2 uv = wet ? (place + uTime * 3.0) / kWavePeriod
             : paddy ? mat2(0.87, 0.5, -0.5, 0.87) * place / kPaddyPeriod
                     : face / kCanopyPeriod;
-    vec4 detail = texture(uDetail, uv, -0.8) - 0.5;
+    float fade = clamp((uDetailReach - range) / (uDetailReach * kDetailFade), 0.0, 1.0);
+    vec4 detail = (texture(uDetail, uv, -0.8) - 0.5) * fade;
+#endif
 
     // What is not green is sand or rock, which has less to show.
     float growth = clamp((ground.g - ground.r) * 14.0, 0.0, 1.0);

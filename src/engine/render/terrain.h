@@ -9,12 +9,17 @@
 
 namespace engine {
 
-/// Draws a height map out to the horizon, wherever the camera goes, in one draw call. The ground lies where its map
-/// says, wherever the node is. Its vertices have only positions: the material's shader does the rest.
+/// Draws a height map out to the horizon, wherever the camera goes. The ground lies where its map says, wherever the
+/// node is. Its vertices have only positions: the material's shader does the rest.
+///
+/// Detail that only shows nearby may still cost every pixel out to the horizon, as it does a software rasteriser. So
+/// with a far material the ground is drawn in two calls: the material's up to its `uDetailReach`, over which its
+/// shader fades the detail out, and the far material's beyond it, with a shader that has none.
 class Terrain final : public Renderer {
 public:
     Ref<HeightMap> heightMap;
     Ref<Material> material;
+    Ref<Material> farMaterial;
     float viewDistance = 50000;
 
     /// How far the near ground may seem to stray from the map, as a share of the screen's height.

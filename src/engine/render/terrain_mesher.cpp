@@ -26,7 +26,8 @@ constexpr float kSmallestCulled = 6;
 
 class TerrainMesher::Builder {
 public:
-    Builder(const TerrainMesher& mesher, const View& view, float reach, float tolerance, MeshData& mesh)
+    Builder(const TerrainMesher& mesher, const View& view, float reach, float tolerance, float split, MeshData& mesh,
+            std::vector<std::uint32_t>& beyondSplit)
         : m_mesher(mesher),
           m_map(*mesher.m_map),
           m_view(view),
@@ -34,7 +35,9 @@ public:
           m_clearance(std::max(view.position().y - m_map.maxHeight() / 2, 0.0F)),
           m_reach(reach),
           m_errorPerMetre(tolerance * 2 * view.spread().y),
-          m_mesh(mesh) {}
+          m_split(split),
+          m_mesh(mesh),
+          m_beyondSplit(beyondSplit) {}
 
     /// From near to far, so that the depth test spares the rasteriser the ground that nearer hills hide.
     void AddChunks() {
@@ -100,9 +103,18 @@ private:
                 return;
             }
         }
+        std::vector<std::uint32_t>& indices = BeyondSplit(a, b) ? m_beyondSplit : m_mesh.indices;
         for (const std::uint32_t index : {a.index, b.index, apex.index}) {
-            m_mesh.indices.push_back(index);
+            indices.push_back(index);
         }
+    }
+
+    /// Whether all of the right triangle over the long edge from `a` to `b` lies beyond the split. It lies within the
+    /// circle on that edge, and no point of the ground is nearer the eye than its place on the map.
+    bool BeyondSplit(const Corner& a, const Corner& b) const {
+        const Vec2 middle = Vec2(a.sample + b.sample) * (m_map.cellSize / 2);
+        const float radius = glm::distance(Vec2(a.sample), Vec2(b.sample)) * (m_map.cellSize / 2);
+        return glm::distance(middle, m_eye) - radius >= m_split;
     }
 
     /// Whether the first corner is nearer the eye, on the map, than the second.
@@ -138,7 +150,9 @@ private:
     float m_clearance;
     float m_reach;
     float m_errorPerMetre;
+    float m_split;
     MeshData& m_mesh;
+    std::vector<std::uint32_t>& m_beyondSplit;
 };
 
 TerrainMesher::TerrainMesher(const Ref<HeightMap>& map)
@@ -178,11 +192,15 @@ void TerrainMesher::MeasureError(ivec2 middle, ivec2 toEnd) {
     m_errors[Index(middle)] = error;
 }
 
-void TerrainMesher::Build(const View& view, float reach, float tolerance, MeshData& mesh) const {
+std::size_t TerrainMesher::Build(const View& view, float reach, float tolerance, float split, MeshData& mesh) {
+    m_beyondSplit.clear();
     // Samples are counted in ints, which a camera that has been flung far enough would overflow.
     if (glm::length(view.position()) < m_map->cellSize * 1e8F) {
-        Builder(*this, view, reach, tolerance, mesh).AddChunks();
+        Builder(*this, view, reach, tolerance, split, mesh, m_beyondSplit).AddChunks();
     }
+    const std::size_t withinSplit = mesh.indices.size();
+    mesh.indices.insert(mesh.indices.end(), m_beyondSplit.begin(), m_beyondSplit.end());
+    return withinSplit;
 }
 
 }  // namespace engine

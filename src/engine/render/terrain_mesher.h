@@ -15,8 +15,9 @@ public:
     explicit TerrainMesher(const Ref<HeightMap>& map);
 
     /// Adds the ground within `reach`, with positions relative to the camera. `tolerance` is how far the near ground
-    /// may seem to stray, as a share of the screen's height.
-    void Build(const View& view, float reach, float tolerance, MeshData& mesh) const;
+    /// may seem to stray, as a share of the screen's height. The triangles that lie wholly beyond `split` from the eye
+    /// come after all the others; returns how many indices come before them.
+    std::size_t Build(const View& view, float reach, float tolerance, float split, MeshData& mesh);
 
 private:
     class Builder;
@@ -31,6 +32,9 @@ private:
 
     /// For each sample, how far the ground strays if it, and so all that depend on it, are left out.
     std::vector<float> m_errors;
+
+    /// The indices of the triangles beyond the split while they are gathered, kept so that building does not allocate.
+    std::vector<std::uint32_t> m_beyondSplit;
 };
 
 }  // namespace engine

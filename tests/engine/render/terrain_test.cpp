@@ -30,7 +30,7 @@ protected:
             const auto corner = [&](std::size_t i) {
                 return Vec3(item.transform * Vec4(mesh.vertices[mesh.indices[i]].position, 1));
             };
-            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            for (std::size_t i = item.part.firstIndex; i < item.part.firstIndex + item.part.indexCount; i += 3) {
                 triangles.push_back({corner(i), corner(i + 1), corner(i + 2)});
             }
         };
@@ -67,6 +67,48 @@ TEST_F(TerrainTest, EveryEdgeInSightIsSharedByTwoTrianglesThatFaceUp) {
                     << "a crack at " << middle.x << ", " << middle.z;
             }
         }
+    }
+}
+
+// The far ground's shader has no detail, so none of it may lie nearer than where the near ground's detail has faded out.
+TEST_F(TerrainTest, TheFarGroundLiesWhollyBeyondTheReachOfTheDetail) {
+    Terrain& terrain = Get<Terrain>("Ground");
+    const float reach = terrain.material->GetFloat("uDetailReach");
+    ASSERT_GT(reach, 0);
+    for (const View& view : m_views) {
+        DrawList list;
+        terrain.Draw(view, list);
+        list.Sort(view.position());
+        int far = 0;
+        int nearBeyondReach = 0;
+        list.ForEachSolid([&](const DrawList::Item& item) {
+            const MeshData& mesh = item.mesh->data();
+            const auto corner = [&](std::size_t i) {
+                return Vec3(item.transform * Vec4(mesh.vertices[mesh.indices[i]].position, 1));
+            };
+            for (std::size_t i = item.part.firstIndex; i < item.part.firstIndex + item.part.indexCount; i += 3) {
+                const Vec3 a = corner(i);
+                const Vec3 b = corner(i + 1);
+                const Vec3 c = corner(i + 2);
+                float nearest = INFINITY;
+                for (int u = 0; u <= 8; ++u) {
+                    for (int v = 0; u + v <= 8; ++v) {
+                        const Vec3 point = a + (b - a) * (u / 8.0F) + (c - a) * (v / 8.0F);
+                        nearest = std::min(nearest, glm::distance(point, view.position()));
+                    }
+                }
+                if (item.material == terrain.farMaterial) {
+                    ASSERT_GE(nearest, reach);
+                    ++far;
+                } else {
+                    ASSERT_EQ(item.material, terrain.material);
+                    nearBeyondReach += nearest > reach * 1.5F ? 1 : 0;
+                }
+            }
+        });
+        EXPECT_GT(far, 100);
+        // Only triangles that reach back into the detail's reach are drawn with it.
+        EXPECT_EQ(nearBeyondReach, 0);
     }
 }
 
