@@ -81,15 +81,13 @@ public:
 
     bool FinishPicture() {
         if (m_unprocessed) {
-            m_unshown.reset();
-            std::swap(m_unshown, m_unprocessed);
+            m_unshown = std::exchange(m_unprocessed, std::nullopt);
             PostProcess(m_pictures[*m_unshown]);
         }
         if (!m_unshown) {
             return false;
         }
-        Show(m_pictures[*m_unshown]);
-        m_unshown.reset();
+        Show(m_pictures[*std::exchange(m_unshown, std::nullopt)]);
         return true;
     }
 
@@ -151,9 +149,8 @@ private:
     static constexpr int kPictures = 2;
 
     void CarryPicturesOn() {
-        const std::optional<int> processed = std::exchange(m_unshown, std::nullopt);
-        if (m_unprocessed) {
-            std::swap(m_unshown, m_unprocessed);
+        const std::optional<int> processed = std::exchange(m_unshown, std::exchange(m_unprocessed, std::nullopt));
+        if (m_unshown) {
             PostProcess(m_pictures[*m_unshown]);
         }
         if (processed) {
