@@ -70,7 +70,7 @@ TEST_F(TerrainTest, EveryEdgeInSightIsSharedByTwoTrianglesThatFaceUp) {
     }
 }
 
-// The far ground's shader has no detail, so none of it may lie nearer than where the near ground's detail has faded out.
+// The far ground's shader has no detail, so none of it may lie nearer than where the near ground's detail has gone.
 TEST_F(TerrainTest, TheFarGroundLiesWhollyBeyondTheReachOfTheDetail) {
     Terrain& terrain = Get<Terrain>("Ground");
     const float reach = terrain.material->GetFloat("uDetailReach");

@@ -166,8 +166,7 @@ private:
 
     bool TargetsFit(const Quality& quality) const {
         const std::optional<gl::SceneTarget>& scene = m_pictures.front().scene;
-        return scene && scene->multisampled() == multisampled(quality) &&
-               scene->picture().size() == SceneSize(quality);
+        return scene && scene->multisampled() == multisampled(quality) && scene->picture().size() == SceneSize(quality);
     }
 
     void FitTargets(const Quality& quality) {
