@@ -62,7 +62,8 @@ void main() {
     vec2 uv = wet ? (place + uTime * 3.0) / kWavePeriod
             : paddy ? mat2(0.87, 0.5, -0.5, 0.87) * place / kPaddyPeriod
                     : face / kCanopyPeriod;
-    float fade = clamp((uDetailReach - range) / (uDetailReach * kDetailFade), 0.0, 1.0);
+    // A material without a reach keeps all of its detail.
+    float fade = uDetailReach > 0.0 ? clamp((uDetailReach - range) / (uDetailReach * kDetailFade), 0.0, 1.0) : 1.0;
     vec4 detail = (texture(uDetail, uv, -0.8) - 0.5) * fade;
 #endif
 
