@@ -81,7 +81,9 @@ void CameraPass::Draw(const Camera& camera, const SceneTarget& target) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     target.DrawInto();
-    m_shadowMap.BindTexture(Program::kShadowUnit);
+    if (m_shadowMap) {
+        m_shadowMap->BindTexture(Program::kShadowUnit);
+    }
     SetExactDepth(true);
     glDepthFunc(GL_GEQUAL);
     const Ref<Material> sky = camera.clear == CameraClear::Sky ? Environment::Current().sky : Ref<Material>();
@@ -129,7 +131,16 @@ void CameraPass::DrawShadows() {
         m_drawnCasters.push_back(
             {caster.mesh, caster.mesh->revision(), caster.part, caster.transform, caster.material->doubleSided});
     }
-    m_shadowMap.DrawInto();
+    // llvmpipe makes a draw that reads a picture wait for all the work that it was given, for as long as any of its
+    // past scenes drew into that picture. It forgets a scene only when it reuses it, and it reuses the lowest free
+    // one. So a scene sent in a busy moment, high up where a calm frame never reaches, could name the shadow map for
+    // good, and each frame after would wait for the whole queue when its scene first reads the map: in a quarter of
+    // the flights measured, that cost a third of the frame rate. A texture made for each drawing is named by no old
+    // scene.
+    if (!m_shadowMap || m_gpu.software()) {
+        m_shadowMap.emplace(PixelSize(ShadowBox::kTexels), Target::Format::Depth);
+    }
+    m_shadowMap->DrawInto();
     glClearDepthf(1);
     glClear(GL_DEPTH_BUFFER_BIT);
     const Program* program = m_gpu.Use("shadow");

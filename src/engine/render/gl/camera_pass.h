@@ -40,7 +40,8 @@ private:
     Gpu& m_gpu;
     void (*m_clipControl)(unsigned, unsigned) = nullptr;
     Name m_frameBuffer{Name::Kind::Buffer};
-    Target m_shadowMap{PixelSize(ShadowBox::kTexels), Target::Format::Depth};
+    /// Made when the shadows are first drawn, and again for each drawing on a software rasteriser: see DrawShadows.
+    std::optional<Target> m_shadowMap;
 
     std::optional<View> m_view;
     DrawList m_list;

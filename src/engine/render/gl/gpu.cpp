@@ -82,9 +82,14 @@ void ReleaseFreedPages() {
 #endif
 }
 
+bool IsSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
 }  // namespace
 
-Gpu::Gpu() {
+Gpu::Gpu() : m_software(IsSoftware()) {
     glBindTexture(GL_TEXTURE_2D, m_white);
     Upload(Image(1, 1), false);
     Configure(m_repeating, GL_REPEAT, GL_LINEAR_MIPMAP_LINEAR);

@@ -23,6 +23,9 @@ public:
 
     void BeginFrame(int textureLimit);
 
+    /// Whether the pictures are drawn by the processor, whose rasteriser the passes are arranged around.
+    bool software() const { return m_software; }
+
     /// Null for a shader that does not compile, which is logged once.
     const Program* Use(std::string_view shader, Features features = {});
 
@@ -81,6 +84,7 @@ private:
     int m_drawCalls = 0;
     std::int64_t m_uploadedBytes = 0;
     bool m_releasedPixels = false;
+    bool m_software;
 };
 
 }  // namespace engine::gl

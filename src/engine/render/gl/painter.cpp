@@ -17,15 +17,6 @@ using gl::PixelSize;
 using gl::Program;
 using gl::Target;
 
-namespace {
-
-bool IsSoftware() {
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
-}
-
-}  // namespace
-
 class Painter::Passes {
 public:
     bool Paint() {
@@ -53,7 +44,7 @@ public:
         for (const Ref<Camera>& camera : m_cameras) {
             m_cameraPass.Prepare(*camera, 1 / range());
             if (camera == m_cameras.front()) {
-                if (m_software) {
+                if (m_gpu.software()) {
                     CarryPicturesOn();
                 }
                 if (camera->clear == CameraClear::Depth) {
@@ -73,7 +64,7 @@ public:
         m_unprocessed = m_next;
         m_next = (m_next + 1) % kPictures;
         // A graphics card reads a picture that it has just drawn without keeping this thread waiting.
-        if (!m_software) {
+        if (!m_gpu.software()) {
             FinishPicture();
         }
         return m_screenChanged;
@@ -162,7 +153,7 @@ private:
         return glm::max(PixelSize(glm::round(Screen::size() * Clamp(quality.renderScale, 0.1F, 2))), 1);
     }
 
-    bool multisampled(const Quality& quality) const { return quality.multisampling.value_or(!m_software); }
+    bool multisampled(const Quality& quality) const { return quality.multisampling.value_or(!m_gpu.software()); }
 
     bool TargetsFit(const Quality& quality) const {
         const std::optional<gl::SceneTarget>& scene = m_pictures.front().scene;
@@ -267,7 +258,6 @@ private:
         Gpu::SetClip({});
     }
 
-    bool m_software = IsSoftware();
     Gpu m_gpu;
     gl::CameraPass m_cameraPass{m_gpu};
     std::vector<Ref<Camera>> m_cameras;
