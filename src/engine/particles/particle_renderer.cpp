@@ -1,5 +1,8 @@
 #include "engine/particles/particle_renderer.h"
 
+#include <algorithm>
+#include <array>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/content/type_builder.h"
@@ -10,6 +13,22 @@ namespace engine {
 namespace {
 
 constexpr float kReferenceHeight = 720;
+
+/// A billboard whose radius covers more pixels than this is drawn as the octagon round its picture's circle: the
+/// corners it leaves out are clear in every picture that billboards show, and blended pixels are what a software
+/// rasteriser pays most for. A smaller one stays a square, since the rasteriser shades each block of pixels once for
+/// every triangle that touches it.
+constexpr float kOctagonFrom = 16;
+
+/// Round the unit circle, inside the square from -1 to 1.
+const std::array<Vec2, 8> kOctagon = [] {
+    std::array<Vec2, 8> outline;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const float angle = glm::radians(22.5F + 45.0F * static_cast<float>(i));
+        outline[i] = Vec2(std::cos(angle), std::sin(angle)) / std::cos(glm::radians(22.5F));
+    }
+    return outline;
+}();
 
 /// Square to `along` and to the line of sight to `position`.
 Vec3 Across(const Vec3& along, const Vec3& position) {
@@ -96,8 +115,17 @@ void ParticleRenderer::AddBillboard(const Particle& particle, const View& view) 
     const float turn = (particle.rotation + particle.spin * particle.age) * kDegToRad;
     const Vec3 right = (view.right() * std::cos(turn) + view.up() * std::sin(turn)) * radius;
     const Vec3 up = (view.up() * std::cos(turn) - view.right() * std::sin(turn)) * radius;
-    m_batch.AddQuad({center - right + up, {0, 0}, color}, {center + right + up, {1, 0}, color},
-                    {center + right - up, {1, 1}, color}, {center - right - up, {0, 1}, color});
+    const float pixels = radius / glm::length(center) / view.spread().y * view.screenSize().y / 2;
+    if (pixels <= kOctagonFrom) {
+        m_batch.AddQuad({center - right + up, {0, 0}, color}, {center + right + up, {1, 0}, color},
+                        {center + right - up, {1, 1}, color}, {center - right - up, {0, 1}, color});
+        return;
+    }
+    std::array<BatchVertex, kOctagon.size()> corners;
+    std::ranges::transform(kOctagon, corners.begin(), [&](const Vec2& corner) {
+        return BatchVertex{center + right * corner.x + up * corner.y, (Vec2(corner.x, -corner.y) + 1.0F) / 2.0F, color};
+    });
+    m_batch.AddFan(corners);
 }
 
 void ParticleRenderer::AddStretched(const Particle& particle, const View& view) {

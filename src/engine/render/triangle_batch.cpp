@@ -8,6 +8,16 @@ namespace {
 
 constexpr std::array<std::uint32_t, 3> kTriangle{0, 1, 2};
 constexpr std::array<std::uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
+/// Each corner after the second closes a triangle with the one before it and the first.
+constexpr auto kFan = [] {
+    std::array<std::uint32_t, 3 * (TriangleBatch::kMostFanCorners - 2)> fan{};
+    for (std::uint32_t corner = 2; corner < TriangleBatch::kMostFanCorners; ++corner) {
+        const std::size_t first = 3 * (corner - 2);
+        fan[first + 1] = corner - 1;
+        fan[first + 2] = corner;
+    }
+    return fan;
+}();
 
 /// The most pieces of a group that regrouping compares a triangle with.
 constexpr int kLongestSearch = 48;
@@ -51,6 +61,15 @@ void TriangleBatch::AddTriangle(const BatchVertex& a, const BatchVertex& b, cons
 void TriangleBatch::AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d) {
     AddIndices(kQuad, m_vertices.size());
     m_vertices.insert(m_vertices.end(), {a, b, c, d});
+}
+
+void TriangleBatch::AddFan(std::span<const BatchVertex> corners) {
+    if (corners.size() < 3) {
+        return;
+    }
+    const std::size_t count = std::min(corners.size(), kMostFanCorners);
+    AddIndices(std::span(kFan).first(3 * (count - 2)), m_vertices.size());
+    m_vertices.insert(m_vertices.end(), corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void TriangleBatch::Append(const TriangleBatch& other, const Mat4& transform) {

@@ -56,6 +56,10 @@ public:
     /// The corners go round the quad, either way.
     void AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d);
 
+    /// A convex outline of at most kMostFanCorners, its corners going round it either way.
+    void AddFan(std::span<const BatchVertex> corners);
+    static constexpr std::size_t kMostFanCorners = 8;
+
     /// Adds another batch with its styles, moved by `transform`.
     void Append(const TriangleBatch& other, const Mat4& transform = Mat4(1));
 

@@ -152,13 +152,32 @@ TEST_F(ParticlesTest, AOneShotDeactivatesItselfAndPlaysAgainWhenActivated) {
 TEST_F(ParticlesTest, LocalParticlesAreDrawnAtTheirNodeAndFadeBeforeTheyFillTheScreen) {
     const ParticleSystem& puff = Make("space: local, burst: 1, startSize: 10");
     RunFrames();
-    puff.node().SetPosition({0, 0, 100});
+    puff.node().SetPosition({0, 0, 1000});
     ASSERT_EQ(Drawn(puff).size(), 4U);
-    EXPECT_EQ(Drawn(puff)[0].position, Vec3(-5, 5, 100));
+    EXPECT_EQ(Drawn(puff)[0].position, Vec3(-5, 5, 1000));
     EXPECT_EQ(Drawn(puff)[0].color.a, 255);
 
     puff.node().SetPosition({0, 0, 8});
     EXPECT_TRUE(Drawn(puff).empty());
+}
+
+TEST_F(ParticlesTest, ALargeBillboardIsTheOctagonRoundItsPicturesCircle) {
+    const ParticleSystem& puff = Make("space: local, burst: 1, startSize: 10");
+    RunFrames();
+    puff.node().SetPosition({0, 0, 100});
+    const std::vector<BatchVertex> corners = Drawn(puff);
+    ASSERT_EQ(corners.size(), 8U);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const BatchVertex& corner = corners[i];
+        const BatchVertex& next = corners[(i + 1) % corners.size()];
+        // Each corner shows the part of the picture that the square would have shown there.
+        const Vec2 offset(corner.position.x / 5, corner.position.y / 5);
+        EXPECT_NEAR(glm::distance(corner.uv, (Vec2(offset.x, -offset.y) + 1.0F) / 2.0F), 0, 1e-5);
+        EXPECT_LE(glm::max(std::abs(offset.x), std::abs(offset.y)), 1 + 1e-5);
+        // Each side touches the circle of the picture's radius, and cuts off none of it.
+        const Vec2 middle = (Vec2(corner.position) + Vec2(next.position)) / 2.0F;
+        EXPECT_NEAR(glm::length(middle), 5, 1e-3);
+    }
 }
 
 TEST_F(ParticlesTest, ATracerKeepsItsLeastWidthFromAfarEvenWhenSeenFromBehind) {
