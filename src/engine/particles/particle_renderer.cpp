@@ -20,15 +20,7 @@ constexpr float kReferenceHeight = 720;
 /// every triangle that touches it.
 constexpr float kOctagonFrom = 16;
 
-/// Round the unit circle, inside the square from -1 to 1.
-const std::array<Vec2, 8> kOctagon = [] {
-    std::array<Vec2, 8> outline;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const float angle = glm::radians(22.5F + 45.0F * static_cast<float>(i));
-        outline[i] = Vec2(std::cos(angle), std::sin(angle)) / std::cos(glm::radians(22.5F));
-    }
-    return outline;
-}();
+const std::array<Vec2, 8> kOctagon = Octagon(1);
 
 /// Square to `along` and to the line of sight to `position`.
 Vec3 Across(const Vec3& along, const Vec3& position) {
@@ -125,7 +117,7 @@ void ParticleRenderer::AddBillboard(const Particle& particle, const View& view) 
     std::ranges::transform(kOctagon, corners.begin(), [&](const Vec2& corner) {
         return BatchVertex{center + right * corner.x + up * corner.y, (Vec2(corner.x, -corner.y) + 1.0F) / 2.0F, color};
     });
-    m_batch.AddFan(corners);
+    m_batch.AddOctagon(corners);
 }
 
 void ParticleRenderer::AddStretched(const Particle& particle, const View& view) {

@@ -23,15 +23,7 @@ constexpr float kImpostorTexelsAPixel = 1.5F;
 
 /// Where each puff's picture is not clear, in its square from -1 to 1: within 0.87 of the middle along the axes and the
 /// diagonals, so an octagon 0.92 from it on all sides holds it, blurred by the coarser levels of the picture too.
-constexpr float kOutlineCorner = 0.92F / 0.92388F;  // Over the cosine of an eighth of a half turn.
-const std::array<Vec2, 8> kPuffOutline = [] {
-    std::array<Vec2, 8> outline;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const float angle = glm::radians(22.5F + 45.0F * static_cast<float>(i));
-        outline[i] = Vec2(std::cos(angle), std::sin(angle)) * kOutlineCorner;
-    }
-    return outline;
-}();
+const std::array<Vec2, 8> kPuffOutline = Octagon(0.92F);
 
 /// The picture's own square, for puffs smaller on the screen than this radius in pixels.
 constexpr std::array<Vec2, 4> kPuffSquare{Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)};

@@ -1,7 +1,10 @@
 #include "engine/render/triangle_batch.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
+
+#include <glm/trigonometric.hpp>
 
 namespace engine {
 namespace {
@@ -9,15 +12,7 @@ namespace {
 constexpr std::array<std::uint32_t, 3> kTriangle{0, 1, 2};
 constexpr std::array<std::uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
 /// Each corner after the second closes a triangle with the one before it and the first.
-constexpr auto kFan = [] {
-    std::array<std::uint32_t, 3 * (TriangleBatch::kMostFanCorners - 2)> fan{};
-    for (std::uint32_t corner = 2; corner < TriangleBatch::kMostFanCorners; ++corner) {
-        const std::size_t first = 3 * (corner - 2);
-        fan[first + 1] = corner - 1;
-        fan[first + 2] = corner;
-    }
-    return fan;
-}();
+constexpr std::array<std::uint32_t, 18> kOctagonFan{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
 
 /// The most pieces of a group that regrouping compares a triangle with.
 constexpr int kLongestSearch = 48;
@@ -33,6 +28,16 @@ Rect Around(const Rect& a, const Rect& b) {
 }
 
 }  // namespace
+
+std::array<Vec2, 8> Octagon(float apothem) {
+    std::array<Vec2, 8> corners;
+    const float radius = apothem / std::cos(glm::radians(22.5F));
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const float angle = glm::radians(22.5F + 45.0F * static_cast<float>(i));
+        corners[i] = Vec2(std::cos(angle), std::sin(angle)) * radius;
+    }
+    return corners;
+}
 
 bool BatchStyle::operator==(const BatchStyle& other) const {
     const bool sameClip = clip && other.clip ? clip->min == other.clip->min && clip->max == other.clip->max
@@ -63,13 +68,9 @@ void TriangleBatch::AddQuad(const BatchVertex& a, const BatchVertex& b, const Ba
     m_vertices.insert(m_vertices.end(), {a, b, c, d});
 }
 
-void TriangleBatch::AddFan(std::span<const BatchVertex> corners) {
-    if (corners.size() < 3) {
-        return;
-    }
-    const std::size_t count = std::min(corners.size(), kMostFanCorners);
-    AddIndices(std::span(kFan).first(3 * (count - 2)), m_vertices.size());
-    m_vertices.insert(m_vertices.end(), corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(count));
+void TriangleBatch::AddOctagon(std::span<const BatchVertex, 8> corners) {
+    AddIndices(kOctagonFan, m_vertices.size());
+    m_vertices.insert(m_vertices.end(), corners.begin(), corners.end());
 }
 
 void TriangleBatch::Append(const TriangleBatch& other, const Mat4& transform) {

@@ -25,6 +25,11 @@ struct BatchVertex {
     PackedColor color;
 };
 
+/// The corners of a regular octagon round the origin whose sides lie `apothem` from it, the first an eighth of a half
+/// turn above the x axis, going round anticlockwise. With an apothem of 1 it holds the unit circle within the square
+/// from -1 to 1, which is what a round picture needs of the shape it is drawn on.
+std::array<Vec2, 8> Octagon(float apothem);
+
 /// How a run of triangles is drawn. Neighbouring runs of one style cost one draw call.
 struct BatchStyle {
     Ref<Texture> texture;  ///< Plain white when empty.
@@ -56,9 +61,8 @@ public:
     /// The corners go round the quad, either way.
     void AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d);
 
-    /// A convex outline of at most kMostFanCorners, its corners going round it either way.
-    void AddFan(std::span<const BatchVertex> corners);
-    static constexpr std::size_t kMostFanCorners = 8;
+    /// An octagon, its corners going round it either way.
+    void AddOctagon(std::span<const BatchVertex, 8> corners);
 
     /// Adds another batch with its styles, moved by `transform`.
     void Append(const TriangleBatch& other, const Mat4& transform = Mat4(1));
